@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both editions and every tool, and runs every test;
+# then runs the core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJOLTSCOPE_SANITIZE=ON \
+      -DJOLTSCOPE_GUI=OFF -DJOLTSCOPE_BENCH=OFF
+cmake --build build-sanitize -j "$jobs"
+ctest --test-dir build-sanitize -L core --output-on-failure -j "$jobs"
