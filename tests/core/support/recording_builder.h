@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "core/recordings/recording_format.h"
+#include "core/recordings/time_of_day.h"
 
 namespace joltscope::testing {
 
-struct TimeOfDay {
-    std::uint8_t hour = 0, minute = 0, second = 0;
-};
+using TimeOfDay = joltscope::TimeOfDay;
 
 class RecordingBuilder {
 public:

@@ -1,0 +1,102 @@
+// One opened recording: its header, its samples grouped by hour with trigger bursts folded
+// into single entries, the bursts, the peak frequency of every block of trigger samples, the
+// per-channel extremes and the start and end time.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "core/analysis/block_filter.h"
+#include "core/recordings/data_point.h"
+#include "core/recordings/open_error.h"
+#include "core/recordings/recording_header.h"
+#include "core/recordings/time_of_day.h"
+
+namespace joltscope {
+
+// Per-channel values of one kind of extreme.
+struct ChannelValues {
+    float x = 0.0F;
+    float y = 0.0F;
+    float z = 0.0F;
+    std::int8_t temperature = 0;
+    std::int8_t humidity = 0;
+
+    bool operator==(const ChannelValues&) const = default;
+};
+
+// X, Y and Z cover filtered trigger samples only; temperature and humidity cover every sample.
+// A recording without trigger blocks keeps the starting values: X, Y, Z minimum 16, maximum -16.
+struct Extremes {
+    ChannelValues min;
+    ChannelValues max;
+};
+
+// 1 to 1000 consecutive filtered trigger samples that all carry one time.
+struct Burst {
+    TimeOfDay time;
+    std::uint32_t firstSample = 0; // index into GetTriggerSamples()
+    std::uint32_t sampleCount = 0;
+
+    bool operator==(const Burst&) const = default;
+};
+
+// The entries of one run of samples with the same hour, in file order: periodic samples and
+// one entry per burst (the burst's first sample, with the burst's index).
+using HourGroup = std::vector<DataPoint>;
+
+// Told after each decoded chunk of the file.
+using OpenProgress = std::function<void(std::uint64_t decodedBytes, std::uint64_t totalBytes)>;
+
+class FileDesign {
+public:
+    FileDesign();
+    ~FileDesign();
+    FileDesign(const FileDesign&) = delete;
+    FileDesign& operator=(const FileDesign&) = delete;
+    FileDesign(FileDesign&&) noexcept;
+    FileDesign& operator=(FileDesign&&) noexcept;
+
+    // Reads and decodes a recording, read-only; true on success. Each call starts afresh, so
+    // one instance can open file after file. On false the lists are unspecified and
+    // LastError() says which rule the file broke. progress, when given, is called on the
+    // calling thread; cancel, when given and set, stops the decode with OpenRule::Cancelled.
+    bool OpenFile(const std::filesystem::path& path, const OpenProgress& progress = {},
+                  const std::atomic<bool>* cancel = nullptr);
+    const OpenError& LastError() const { return lastError_; }
+
+    const RecordingHeader& GetHeader() const { return header_; }
+    const std::vector<HourGroup>& GetHourGroups() const { return hourGroups_; }
+    const std::vector<Burst>& GetBursts() const { return bursts_; }
+    // The samples of one burst, in order.
+    std::span<const TriggerSample> GetBurstSamples(BurstIndex burst) const;
+    // Every burst sample, bursts one after another in order.
+    std::span<const TriggerSample> GetTriggerSamples() const { return triggerSamples_; }
+    // One entry per periodic sample (all zero) and one per block of 512 trigger samples.
+    const std::vector<DataPoint>& GetPeakFrequencies() const { return peakFrequencies_; }
+    TimeOfDay GetStartTime() const { return startTime_; }
+    TimeOfDay GetEndTime() const { return endTime_; }
+    const Extremes& GetExtremes() const { return extremes_; }
+    std::uint64_t GetFileSize() const { return fileSize_; }
+
+private:
+    void Clear();
+
+    RecordingHeader header_;
+    std::vector<HourGroup> hourGroups_;
+    std::vector<Burst> bursts_;
+    std::vector<TriggerSample> triggerSamples_;
+    std::vector<DataPoint> peakFrequencies_;
+    Extremes extremes_;
+    TimeOfDay startTime_;
+    TimeOfDay endTime_;
+    std::uint64_t fileSize_ = 0;
+    FilterHandle blockFilter_;
+    OpenError lastError_;
+};
+
+} // namespace joltscope
