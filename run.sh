@@ -8,7 +8,21 @@ cd "$(dirname "$0")"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 
+# A demo card of made-up recordings, written once; built aside first so an interrupted run
+# leaves no half card behind.
+demo_card=build/demo-card
+if [[ ! -d $demo_card ]]; then
+    rm -rf "$demo_card.partial"
+    build/tools/gen/joltscope-gen card "$demo_card.partial"
+    mv "$demo_card.partial" "$demo_card"
+fi
+
 program_args=()
+# Hand the card over only to a program that knows --card.
+program_help=$(QT_QPA_PLATFORM=offscreen timeout 5 build/src/gui/joltscope --help 2>&1 || true)
+if [[ $program_help == *--card* ]]; then
+    program_args+=(--card "$demo_card")
+fi
 
 if [[ -n "${DISPLAY:-}" ]]; then
     exec build/src/gui/joltscope "${program_args[@]}"
