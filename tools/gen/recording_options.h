@@ -41,14 +41,14 @@ TransportTexts ChineseTransportTexts(); // goods "玻璃器皿" and other GBK te
 
 struct RecordingOptions {
     std::uint64_t seed = 1;
-    RecordingLength length;
+    RecordingLength length{};
     std::uint32_t startSecondOfDay = 8 * 3600; // 08:00:00
     // Overrides the start: midnight falls in the middle of the recording, so the clock
     // goes from 23:59:59 to 00:00:00 (the recorder's time of day wraps).
     bool crossMidnight = false;
     // Number of shock events. Default: one per two minutes for a duration, trigger samples
     // divided by burstSamples for a trigger-sample count; not available with a file size.
-    std::optional<std::uint32_t> shocks;
+    std::optional<std::uint32_t> shocks{};
     // Mean length of a shock burst in trigger samples; each burst lies within ±25 % of it.
     std::uint32_t burstSamples = 4800;
     std::uint32_t intervalSeconds = 1; // between periodic samples
