@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/common/code_page.h"
+#include "core/recordings/file_design.h"
 #include "core/recordings/recording_header.h"
 #include "gen/demo_card.h"
 #include "recording_scan.h"
@@ -35,13 +36,16 @@ TEST(DemoCard, HoldsRecordingsOfDifferentCharacterBesideAFileThatIsNotOne) {
     EXPECT_EQ(names, expectedNames);
 
     RecordingHeader header;
+    FileDesign design;
     EXPECT_FALSE(ProbeHeader(card / kDemoCardReadme, header));
+    EXPECT_FALSE(design.OpenFile(card / kDemoCardReadme));
 
     int crossingMidnight = 0, chinese = 0, withoutShocks = 0, withManyShocks = 0,
         withHourChange = 0;
     for (const DemoRecording& recording : DemoCardRecordings(1)) {
         SCOPED_TRACE(recording.fileName);
         ASSERT_TRUE(ProbeHeader(card / recording.fileName, header));
+        EXPECT_TRUE(design.OpenFile(card / recording.fileName)) << "the model opens it";
         const auto bytes = ReadFile(card / recording.fileName);
         const testing::RecordingScan scan = testing::ScanRecording(bytes);
         EXPECT_EQ(bytes.size(), kHeaderSize + kSampleRecordSize * scan.records);
