@@ -1,10 +1,10 @@
 #include "gui/recordings/file_tree_controller.h"
 
-#include <QFile>
 #include <QMessageBox>
 #include <QTreeWidget>
 
 #include "core/recordings/card_files.h"
+#include "gui/recordings/path_text.h"
 #include "gui/recordings/user_message.h"
 #include "gui/recordings/volume_watcher.h"
 
@@ -13,8 +13,8 @@ namespace {
 
 QStringList VolumeFiles(const QString& mountPoint) {
     QStringList names;
-    for (const std::string& name : ListVolumeFiles(QFile::encodeName(mountPoint).toStdString()))
-        names.append(QFile::decodeName(QByteArray::fromStdString(name)));
+    for (const std::string& name : ListVolumeFiles(ToFsPath(mountPoint)))
+        names.append(FromFsPath(name));
     return names;
 }
 

@@ -1,6 +1,5 @@
 #include "gui/recordings/volume_watcher.h"
 
-#include <QFile>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
 
@@ -9,6 +8,7 @@
 
 #include "core/recordings/mount_table.h"
 #include "core/recordings/removable_volumes.h"
+#include "gui/recordings/path_text.h"
 
 namespace joltscope {
 namespace {
@@ -19,7 +19,7 @@ std::optional<QStringList> ReadRemovableVolumes(const std::filesystem::path& sys
         return std::nullopt;
     QStringList mountPoints;
     for (const auto& volume : *volumes)
-        mountPoints.append(QFile::decodeName(volume.c_str()));
+        mountPoints.append(FromFsPath(volume));
     return mountPoints;
 }
 
@@ -57,9 +57,9 @@ void VolumeWatcher::WatchKernelTable() {
 // A fixture's table is replaced by renaming a new file over it, which ends a watch on the old
 // file; the folder's watch sees the rename and the file's watch is renewed on every change.
 void VolumeWatcher::WatchFixtureTable() {
-    const QString table = QFile::decodeName(MountTablePath(systemRoot_).c_str());
+    const QString table = FromFsPath(MountTablePath(systemRoot_));
     fixtureWatcher_ = new QFileSystemWatcher(this);
-    fixtureWatcher_->addPath(QFile::decodeName(MountTablePath(systemRoot_).parent_path().c_str()));
+    fixtureWatcher_->addPath(FromFsPath(MountTablePath(systemRoot_).parent_path()));
     fixtureWatcher_->addPath(table);
     const auto renewAndRead = [this, table] {
         fixtureWatcher_->removePath(table);
