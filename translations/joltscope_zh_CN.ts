@@ -1,4 +1,252 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>ChartSetup</name>
+    <message>
+        <source>Unit: g</source>
+        <translation>单位: g</translation>
+    </message>
+    <message>
+        <source>Unit: ℃</source>
+        <translation>单位: ℃</translation>
+    </message>
+    <message>
+        <source>Unit: %</source>
+        <translation>单位: %</translation>
+    </message>
+    <message>
+        <source>Unit: Hz</source>
+        <translation>单位: Hz</translation>
+    </message>
+</context>
+<context>
+    <name>DataListColumns</name>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>X </source>
+        <translation>X通道</translation>
+    </message>
+    <message>
+        <source>Y </source>
+        <translation>Y通道</translation>
+    </message>
+    <message>
+        <source>Z </source>
+        <translation>Z通道</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Huminity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Help</name>
+    <message>
+        <source>The Joltscope project: desktop companion of a transport shock recorder</source>
+        <translation>Joltscope 项目：运输冲击记录仪的桌面配套软件</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later)</source>
+        <translation>自由软件，依据 GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）发布</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;documentation&quot;&gt;Documentation: README.md in the source folder&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;documentation&quot;&gt;文档：源代码目录中的 README.md&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>It comes with no warranty; see the licence for details.</source>
+        <translation>本软件不提供任何担保，详见许可证。</translation>
+    </message>
+    <message>
+        <source>Support: see the project&apos;s issue tracker</source>
+        <translation>技术支持：请查看项目的问题跟踪系统</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Main</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Device Set</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source> X</source>
+        <translation> X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Horizonal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>双向</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Online device</source>
+        <translation>在线设备</translation>
+    </message>
+    <message>
+        <source>Refresh device list</source>
+        <translation>刷新设备列表</translation>
+    </message>
+    <message>
+        <source>File list</source>
+        <translation>文件列表</translation>
+    </message>
+    <message>
+        <source>File information</source>
+        <translation>文件信息</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>X channel </source>
+        <translation>X通道</translation>
+    </message>
+    <message>
+        <source>Y channel</source>
+        <translation>Y通道</translation>
+    </message>
+    <message>
+        <source>Z channel</source>
+        <translation>Z通道</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Huminity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Vibration</source>
+        <translation>振动</translation>
+    </message>
+    <message>
+        <source>Amplitude Spectrum</source>
+        <translation>幅度谱</translation>
+    </message>
+    <message>
+        <source>Filter by</source>
+        <translation>筛选方式</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>末页</translation>
+    </message>
+    <message>
+        <source>Current page:</source>
+        <translation>当前页:</translation>
+    </message>
+    <message>
+        <source>Total page:</source>
+        <translation>总页数:</translation>
+    </message>
+</context>
 </TS>

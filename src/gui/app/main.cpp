@@ -1,14 +1,42 @@
 // Start of both editions; JOLTSCOPE_EDITION names the edition this executable is.
-#include <QApplication>
-#include <QMainWindow>
+#include <cstdio>
 
+#include "gui/app/application.h"
+#include "gui/app/command_line.h"
 #include "gui/app/edition.h"
+#include "gui/app/edition_texts.h"
+#include "gui/app/screenshot.h"
+#include "gui/app/tform_main.h"
+
+namespace {
+
+// Exit code of a refused command line, as other command-line programs use it.
+constexpr int usageError = 2;
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     joltscope::SetEdition(joltscope::Edition::JOLTSCOPE_EDITION);
-    QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Joltscope"));
-    window.show();
-    return application.exec();
+    joltscope::CApplication application(argc, argv);
+
+    const joltscope::ParsedCommandLine commandLine =
+        joltscope::ParseCommandLine(QCoreApplication::arguments());
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "%s\nTry '%s --help'.\n", qPrintable(commandLine.error), argv[0]);
+        return usageError;
+    }
+    if (!commandLine.helpText.isEmpty()) {
+        std::fputs(qPrintable(commandLine.helpText), stdout);
+        return 0;
+    }
+
+    return joltscope::CApplication::RunShowingFailure([&] {
+        joltscope::InstallEditionTexts(application);
+        joltscope::TForm_Main window(commandLine.options);
+        window.showMaximized();
+        if (!commandLine.options.screenshotPath.isEmpty()) {
+            joltscope::ScheduleScreenshot(window, commandLine.options.screenshotPath);
+        }
+        return QApplication::exec();
+    });
 }

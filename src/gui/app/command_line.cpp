@@ -1,0 +1,43 @@
+#include "gui/app/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace joltscope {
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Shows, exports and prints recordings of a transport shock recorder."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption cardOption(
+        QStringLiteral("card"), QStringLiteral("Treat folder DIR as a recorder card volume."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption portOption(
+        QStringLiteral("port"), QStringLiteral("Search serial port PATH for a recorder too."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Save a picture of the main window to FILE (PNG) and quit."),
+        QStringLiteral("FILE"));
+    parser.addOptions({cardOption, portOption, screenshotOption});
+    parser.addPositionalArgument(QStringLiteral("FILE.BIN"),
+                                 QStringLiteral("Recordings to open at start."),
+                                 QStringLiteral("[FILE.BIN…]"));
+
+    ParsedCommandLine result;
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(helpOption)) {
+        result.helpText = parser.helpText();
+        return result;
+    }
+    result.options.recordingFiles = parser.positionalArguments();
+    result.options.cardFolders = parser.values(cardOption);
+    result.options.serialPorts = parser.values(portOption);
+    result.options.screenshotPath = parser.value(screenshotOption);
+    return result;
+}
+
+} // namespace joltscope

@@ -1,0 +1,176 @@
+#include "gui/app/tform_main.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QStandardItemModel>
+
+#include "gui/app/tform_help.h"
+#include "gui/display/channel_colours.h"
+#include "gui/display/chart_setup.h"
+#include "gui/display/data_list_columns.h"
+#include "ui_TForm_Main.h"
+
+namespace joltscope {
+namespace {
+
+constexpr int fileTreePanelWidth = 226;
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+TForm_Main::TForm_Main(ProgramOptions options, QWidget* parent)
+    : QMainWindow(parent)
+    , ui_(std::make_unique<Ui::TForm_Main>())
+    , options_(std::move(options)) {
+    SetUpWindowDefinition();
+    CreateOwnedDialogs();
+    ConnectRoutes();
+    FormCreate();
+}
+
+TForm_Main::~TForm_Main() = default;
+
+void TForm_Main::SetUpWindowDefinition() {
+    ui_->setupUi(this);
+    if (const QScreen* desktop = screen()) {
+        move(desktop->availableGeometry().center() - rect().center());
+    }
+
+    // The file tree panel keeps its width; the data list panel starts collapsed.
+    ui_->Splitter_Main->setStretchFactor(1, 1);
+    ui_->Splitter_Main->setCollapsible(0, false);
+    ui_->Splitter_Main->setSizes({fileTreePanelWidth, width() - fileTreePanelWidth, 0});
+
+    SetTextColour(*ui_->CheckBoxShowX_Channel, ChannelColour(Channel::X));
+    SetTextColour(*ui_->CheckBoxShowY_Channel, ChannelColour(Channel::Y));
+    SetTextColour(*ui_->CheckBoxShowZ_Channel, ChannelColour(Channel::Z));
+
+    PopupMenu_DevOperate = new QMenu(ui_->RzListBox_DeviceList);
+    PopupMenu_DevOperate->setObjectName(QStringLiteral("PopupMenu_DevOperate"));
+    PopupMenu_DevOperate->addAction(ui_->DevDisConnect);
+
+    ChartSetup::SetUpAllWavesChart(*ui_->Inital_Channel);
+    ChartSetup::SetUpTemperatureChart(*ui_->T_Channel);
+    ChartSetup::SetUpHumidityChart(*ui_->H_Channel);
+    ChartSetup::SetUpSpectrumChart(*ui_->Chart_FFT);
+}
+
+// Dialogs come first to last: device settings, file search, time filter, reading tip,
+// report header, data export, warning value, help. Each is one Create line here.
+void TForm_Main::CreateOwnedDialogs() {
+    dialogs_.Create<TForm_Help>(this);
+}
+
+void TForm_Main::ConnectRoutes() {
+    const auto onClick = [this](QAbstractButton* button, void (TForm_Main::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    onClick(ui_->RzToolbarButton_OpenFile, &TForm_Main::RzToolbarButton_OpenFileClick);
+    onClick(ui_->RzToolbarButton_Save, &TForm_Main::RzToolbarButton_SaveClick);
+    onClick(ui_->RzToolbarButton_DeleteFile, &TForm_Main::RzToolbarButton_DeleteFileClick);
+    onClick(ui_->RzToolbarButton_Export, &TForm_Main::RzToolbarButton_ExportClick);
+    onClick(ui_->RzToolbarButton_Print, &TForm_Main::RzToolbarButton_PrintClick);
+    onClick(ui_->RzToolbarButton_FilterFile, &TForm_Main::RzToolbarButton_FilterFileClick);
+    onClick(ui_->RzToolbarButton_SetDevice, &TForm_Main::RzToolbarButton_SetDeviceClick);
+    onClick(ui_->RzToolbarButton_Help, &TForm_Main::RzToolbarButton_HelpClick);
+
+    // A channel box runs its handler whenever it changes, also when the program ticks it.
+    connect(ui_->CheckBoxShowX_Channel, &QCheckBox::toggled, this,
+            &TForm_Main::CheckBoxShowX_ChannelClick);
+    connect(ui_->CheckBoxShowY_Channel, &QCheckBox::toggled, this,
+            &TForm_Main::CheckBoxShowY_ChannelClick);
+    connect(ui_->CheckBoxShowZ_Channel, &QCheckBox::toggled, this,
+            &TForm_Main::CheckBoxShowZ_ChannelClick);
+    onClick(ui_->RzToolbarButton_RecoveryWave, &TForm_Main::RzToolbarButton_RecoveryWaveClick);
+    onClick(ui_->RzToolbarButtonZoomUp, &TForm_Main::RzToolbarButtonZoomUpClick);
+    onClick(ui_->RzToolbarButtonZoomDown, &TForm_Main::RzToolbarButtonZoomDownClick);
+    onClick(ui_->RzRadioButton_ZoomHorizon, &TForm_Main::RzRadioButton_ZoomHorizonClick);
+    onClick(ui_->RzRadioButton_ZoomVertical, &TForm_Main::RzRadioButton_ZoomVerticalClick);
+    onClick(ui_->RzRadioButton_BothDir, &TForm_Main::RzRadioButton_BothDirClick);
+
+    onClick(ui_->RzToolbarButton6, &TForm_Main::RzToolbarButton_FilterTimeClick);
+    onClick(ui_->RzToolbarButton7, &TForm_Main::RzToolbarButton_FilterWarnClick);
+    onClick(ui_->RzToolbarButton_FirstPage, &TForm_Main::RzToolbarButton_FirstPageClick);
+    onClick(ui_->RzToolbarButton_PrePage, &TForm_Main::RzToolbarButton_PrePageClick);
+    onClick(ui_->RzToolbarButton_NextPage, &TForm_Main::RzToolbarButton_NextPageClick);
+    onClick(ui_->RzToolbarButton_LastPage, &TForm_Main::RzToolbarButton_LastPageClick);
+
+    connect(ui_->RzCheckTree_FileList, &QTreeWidget::itemDoubleClicked, this,
+            &TForm_Main::DlbclickFileList_new);
+    connect(ui_->RzListBox_DeviceList, &QListWidget::itemDoubleClicked, this,
+            &TForm_Main::DevListDblClick);
+    connect(ui_->RzListBox_DeviceList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) {
+                PopupMenu_DevOperate->popup(
+                    ui_->RzListBox_DeviceList->viewport()->mapToGlobal(position));
+            });
+    connect(ui_->DevDisConnect, &QAction::triggered, this, &TForm_Main::DevDisConnectClick);
+    onClick(ui_->RzToolbarButton_DevFresh, &TForm_Main::RzToolbarButton_DevFreshClick);
+}
+
+// Runs once the window is constructed.
+void TForm_Main::FormCreate() {
+    auto* dataListTitles = new QStandardItemModel(0, DataListColumns::count, this);
+    dataListTitles->setHorizontalHeaderLabels(DataListColumns::Titles());
+    ui_->RzStringGrid_DataList->setModel(dataListTitles);
+
+    ui_->RzPageControl_Wave->setCurrentIndex(0);
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm_Main::FormClose() {
+    dialogs_.FreeInCreationOrder();
+}
+
+void TForm_Main::RzToolbarButton_HelpClick() {
+    if (auto* help = dialogs_.Find<TForm_Help>()) {
+        help->exec();
+    }
+}
+
+// The handlers below stay empty until the part that carries out their command is wired in;
+// their controls are disabled in the window definition until then.
+
+void TForm_Main::RzToolbarButton_OpenFileClick() {}
+void TForm_Main::RzToolbarButton_SaveClick() {}
+void TForm_Main::RzToolbarButton_DeleteFileClick() {}
+void TForm_Main::RzToolbarButton_ExportClick() {}
+void TForm_Main::RzToolbarButton_PrintClick() {}
+void TForm_Main::RzToolbarButton_FilterFileClick() {}
+void TForm_Main::RzToolbarButton_SetDeviceClick() {}
+
+// The channel boxes and the zoom direction keep their state; without a recording they have
+// nothing to act on.
+void TForm_Main::CheckBoxShowX_ChannelClick() {}
+void TForm_Main::CheckBoxShowY_ChannelClick() {}
+void TForm_Main::CheckBoxShowZ_ChannelClick() {}
+void TForm_Main::RzToolbarButton_RecoveryWaveClick() {}
+void TForm_Main::RzToolbarButtonZoomUpClick() {}
+void TForm_Main::RzToolbarButtonZoomDownClick() {}
+void TForm_Main::RzRadioButton_ZoomHorizonClick() {}
+void TForm_Main::RzRadioButton_ZoomVerticalClick() {}
+void TForm_Main::RzRadioButton_BothDirClick() {}
+
+void TForm_Main::RzToolbarButton_FilterTimeClick() {}
+void TForm_Main::RzToolbarButton_FilterWarnClick() {}
+void TForm_Main::RzToolbarButton_FirstPageClick() {}
+void TForm_Main::RzToolbarButton_PrePageClick() {}
+void TForm_Main::RzToolbarButton_NextPageClick() {}
+void TForm_Main::RzToolbarButton_LastPageClick() {}
+
+void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* /*item*/) {}
+void TForm_Main::DevListDblClick() {}
+void TForm_Main::DevDisConnectClick() {}
+void TForm_Main::RzToolbarButton_DevFreshClick() {}
+
+} // namespace joltscope

@@ -1,0 +1,84 @@
+// The main window: toolbar, file tree and device list, file information, the wave, climate
+// and spectrum charts and the paged data list. It wires the controls and hands each command
+// to the part of the program that carries it out.
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+#include "gui/app/command_line.h"
+#include "gui/app/owned_dialogs.h"
+
+class QMenu;
+class QTreeWidgetItem;
+
+namespace Ui {
+class TForm_Main;
+}
+
+namespace joltscope {
+
+class TForm_Main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm_Main(ProgramOptions options, QWidget* parent = nullptr);
+    ~TForm_Main() override;
+
+    // What the command line asked for: recordings, card folders and serial ports.
+    const ProgramOptions& Options() const { return options_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    // Toolbar.
+    void RzToolbarButton_OpenFileClick();
+    void RzToolbarButton_SaveClick();
+    void RzToolbarButton_DeleteFileClick();
+    void RzToolbarButton_ExportClick();
+    void RzToolbarButton_PrintClick();
+    void RzToolbarButton_FilterFileClick();
+    void RzToolbarButton_SetDeviceClick();
+    void RzToolbarButton_HelpClick();
+
+    // Wave tools.
+    void CheckBoxShowX_ChannelClick();
+    void CheckBoxShowY_ChannelClick();
+    void CheckBoxShowZ_ChannelClick();
+    void RzToolbarButton_RecoveryWaveClick();
+    void RzToolbarButtonZoomUpClick();
+    void RzToolbarButtonZoomDownClick();
+    void RzRadioButton_ZoomHorizonClick();
+    void RzRadioButton_ZoomVerticalClick();
+    void RzRadioButton_BothDirClick();
+
+    // Data list: filters and pages.
+    void RzToolbarButton_FilterTimeClick();
+    void RzToolbarButton_FilterWarnClick();
+    void RzToolbarButton_FirstPageClick();
+    void RzToolbarButton_PrePageClick();
+    void RzToolbarButton_NextPageClick();
+    void RzToolbarButton_LastPageClick();
+
+    // File tree and device list.
+    void DlbclickFileList_new(QTreeWidgetItem* item);
+    void DevListDblClick();
+    void DevDisConnectClick();
+    void RzToolbarButton_DevFreshClick();
+
+private:
+    void SetUpWindowDefinition();
+    void CreateOwnedDialogs();
+    void ConnectRoutes();
+    void FormCreate();
+    void FormClose();
+
+    std::unique_ptr<Ui::TForm_Main> ui_;
+    ProgramOptions options_;
+    QMenu* PopupMenu_DevOperate = nullptr;
+    OwnedDialogs dialogs_;
+};
+
+} // namespace joltscope
