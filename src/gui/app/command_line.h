@@ -16,8 +16,8 @@ struct ProgramOptions {
 
 struct ParsedCommandLine {
     ProgramOptions options;
-    QString error;       // not empty when the command line was refused
-    QString helpText;    // not empty when --help was asked for
+    QString error;    // not empty when the command line was refused
+    QString helpText; // not empty when --help was asked for
 };
 
 // `arguments` includes the program name, as QCoreApplication::arguments() gives it.

@@ -17,8 +17,7 @@ public:
     OwnedDialogs& operator=(const OwnedDialogs&) = delete;
     ~OwnedDialogs() { FreeInCreationOrder(); }
 
-    template <class Dialog, class... Arguments>
-    Dialog* Create(Arguments&&... arguments) {
+    template <class Dialog, class... Arguments> Dialog* Create(Arguments&&... arguments) {
         auto dialog = std::make_unique<Dialog>(std::forward<Arguments>(arguments)...);
         dialog->hide();
         Dialog* created = dialog.get();
@@ -27,8 +26,7 @@ public:
     }
 
     // The dialog of this type, or nullptr when it was never created or is already freed.
-    template <class Dialog>
-    Dialog* Find() const {
+    template <class Dialog> Dialog* Find() const {
         for (const auto& dialog : dialogs_) {
             if (auto* found = dynamic_cast<Dialog*>(dialog.get())) {
                 return found;

@@ -88,7 +88,7 @@ void ChartSetup::SetUpSpectrumChart(QCustomPlot& chart) {
 }
 
 QString ChartSetup::Title(const QCustomPlot& chart) {
-    const auto* title = chart.findChild<QCPTextElement*>(titleName, Qt::FindDirectChildrenOnly);
+    const auto* title = chart.findChild<QCPTextElement*>(titleName);
     return title != nullptr ? title->text() : QString();
 }
 

@@ -29,8 +29,7 @@ private:
     static void SetTitle(QCustomPlot& chart, const QString& title);
 };
 
-template <class Series>
-Series* FindSeries(const QCustomPlot& chart, const QString& name) {
+template <class Series> Series* FindSeries(const QCustomPlot& chart, const QString& name) {
     return chart.findChild<Series*>(name, Qt::FindDirectChildrenOnly);
 }
 
