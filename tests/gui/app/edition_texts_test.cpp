@@ -1,7 +1,10 @@
 // The Simplified-Chinese edition: its texts replace the English ones, while the title, the
 // help caption and the texts the English edition already shows in Chinese stay as they are.
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -25,6 +28,7 @@ private slots:
     void mainWindowShowsChineseTexts();
     void textsShownInChineseInBothEditionsStay();
     void dataListNamesTheChannelsInFull();
+    void standardButtonsSpeakChinese();
     void missingTextsStopTheStart();
 };
 
@@ -92,6 +96,17 @@ void EditionTextsTest::dataListNamesTheChannelsInFull() {
         titles << dataList->headerData(column, Qt::Horizontal).toString();
     }
     QCOMPARE(titles, (QStringList{"时间", "X通道", "Y通道", "Z通道", "温度", "湿度", "触发"}));
+}
+
+void EditionTextsTest::standardButtonsSpeakChinese() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_zh_CN.qm"))) {
+        QSKIP("Qt's own Chinese texts are not installed");
+    }
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
 }
 
 void EditionTextsTest::missingTextsStopTheStart() {
