@@ -1,0 +1,332 @@
+#include "cli/device_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/common/code_page.h"
+#include "core/device/device_com_base.h"
+#include "core/device/device_text.h"
+
+namespace joltscope::cli {
+namespace {
+
+const char* const kUsage =
+    R"(Usage: joltscope-cli device --port PATH [--codepage NAME] COMMAND [ARGUMENTS]
+
+Reads and sets the recorder on the serial port PATH (such as /dev/ttyUSB0).
+
+Commands:
+  info                      read clock, name, versions, thresholds and transport texts; print JSON
+  get-time                  print the recorder's clock as YYYY-MM-DDTHH:MM:SS
+  set-time TIME|now         set the clock to TIME (YYYY-MM-DDTHH:MM:SS) or to this PC's local time
+  set-trigger G             set the trigger value in g (a multiple of 0.0625 up to 15.9375); the
+                            lower trigger limit is set to 0, as the device settings window does
+  set-transport [--vehicle TEXT] [--plate TEXT] [--goods TEXT] [--from TEXT] [--to TEXT]
+                [--driver TEXT]
+                            replace the transport texts; a text not given becomes empty
+  set-name NAME             set the device name
+
+Texts are sent and read in the code page NAME: GBK (default) or CP1252.
+Exit code 0 on success, 2 for wrong arguments, 3 when the port does not open or the recorder
+refuses a command, does not answer it within 2000 ms or answers another command.
+)";
+
+struct TransportOption {
+    std::string_view name;
+    std::size_t width;
+};
+constexpr TransportOption kTransportOptions[] = {
+    {"--vehicle", header_field::kVehicleTypeWidth}, {"--plate", header_field::kVehicleNumWidth},
+    {"--goods", header_field::kGoodsWidth},         {"--from", header_field::kStartPosWidth},
+    {"--to", header_field::kEndPosWidth},           {"--driver", header_field::kDriverNameWidth},
+};
+
+struct DeviceArgs {
+    std::string port;
+    CodePage codePage = CodePage::Gbk;
+    std::string_view command;
+    std::vector<std::string_view> operands;
+    std::map<std::string_view, std::string_view> transport; // by option name
+};
+
+int BadArguments(const std::string& message) {
+    std::fprintf(stderr, "joltscope-cli device: %s\nTry 'joltscope-cli device --help'.\n",
+                 message.c_str());
+    return kExitBadArguments;
+}
+
+bool IsTransportOption(std::string_view option) {
+    for (const TransportOption& known : kTransportOptions) {
+        if (known.name == option)
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::string> ParseArgs(SubcommandArgs args, DeviceArgs& parsed) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool takesValue = arg == "--port" || arg == "--codepage" || IsTransportOption(arg);
+        if (!takesValue) {
+            if (arg.starts_with("--") && arg.size() > 2)
+                return "unknown option " + std::string(arg);
+            (parsed.command.empty() ? parsed.command : parsed.operands.emplace_back()) = arg;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return "missing value after " + std::string(arg);
+        const std::string_view value = args[++i];
+        if (arg == "--port")
+            parsed.port = std::string(value);
+        else if (arg == "--codepage" && !ParseCodePage(value, parsed.codePage))
+            return "unknown code page " + std::string(value);
+        else if (IsTransportOption(arg))
+            parsed.transport[arg] = value;
+    }
+    if (parsed.port.empty())
+        return "--port PATH is required";
+    if (parsed.command.empty())
+        return "a command is required";
+    if (!parsed.transport.empty() && parsed.command != "set-transport")
+        return "transport texts go with set-transport only";
+    return std::nullopt;
+}
+
+// Encodes a text for its field or says why it cannot be sent.
+template <std::size_t Width>
+std::optional<std::string> EncodeFor(FixedText<Width>& field, std::string_view label,
+                                     std::string_view utf8, CodePage codePage) {
+    std::string bytes;
+    switch (EncodeField(utf8, codePage, Width, bytes)) {
+    case FieldFit::Fits:
+        field = MakeFixedText<Width>(bytes);
+        return std::nullopt;
+    case FieldFit::TooLong:
+        return std::string(label) + " '" + std::string(utf8) + "' takes more than " +
+               std::to_string(Width) + " bytes in " + CodePageName(codePage);
+    case FieldFit::NotInCodePage:
+        return std::string(label) + " '" + std::string(utf8) + "' has characters that " +
+               CodePageName(codePage) + " cannot hold";
+    }
+    return std::nullopt;
+}
+
+DeviceTime LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    DeviceTime time;
+    time.year = local.tm_year + 1900;
+    time.month = local.tm_mon + 1;
+    time.day = local.tm_mday;
+    time.hour = local.tm_hour;
+    time.minute = local.tm_min;
+    time.second = std::min(local.tm_sec, 59); // a leap second goes out as :59
+    return time;
+}
+
+// One connection for the length of one command line.
+class Session {
+public:
+    Session(const DeviceArgs& args)
+        : args_(args) {}
+
+    // Opens the port; false with a message when it does not open.
+    bool Open() {
+        if (device_.Open(args_.port))
+            return true;
+        std::fprintf(stderr,
+                     "joltscope-cli device %.*s: cannot open %s: it is missing, held by another "
+                     "program or not a serial port\n",
+                     static_cast<int>(args_.command.size()), args_.command.data(),
+                     args_.port.c_str());
+        return false;
+    }
+
+    // Names the command that failed and why; returns the exit code.
+    int Failed(DeviceCommand command) const {
+        std::fprintf(stderr, "joltscope-cli device %.*s: %s failed: %s\n",
+                     static_cast<int>(args_.command.size()), args_.command.data(),
+                     CommandName(static_cast<std::uint8_t>(command)).c_str(),
+                     DescribeOutcome(device_.GetLastOutcome()));
+        return kExitDeviceFailed;
+    }
+
+    CDeviceComBase& Device() { return device_; }
+    std::string Text(std::string_view bytes) const { return DecodeText(bytes, args_.codePage); }
+
+private:
+    const DeviceArgs& args_;
+    CDeviceComBase device_;
+};
+
+int Info(Session& session) {
+    if (!session.Open())
+        return kExitDeviceFailed;
+    CDeviceComBase& device = session.Device();
+    DeviceTime time;
+    FixedText<kDeviceTextWidth> text;
+    TransportInfo transport;
+    float trigger = 0;
+    float lower = 0;
+    // The order in which the device settings window reads a recorder.
+    if (!device.GetTime(time))
+        return session.Failed(DeviceCommand::GetTime);
+    if (!device.GetDeviceName(text))
+        return session.Failed(DeviceCommand::GetDeviceName);
+    if (!device.GetTransportInfo(transport))
+        return session.Failed(DeviceCommand::GetTransportInfo);
+    if (!device.GetThresholds(trigger, lower))
+        return session.Failed(DeviceCommand::GetThresholds);
+    if (!device.GetFormatVersion(text))
+        return session.Failed(DeviceCommand::GetFormatVersion);
+    if (!device.GetSoftwareVersion(text))
+        return session.Failed(DeviceCommand::GetSoftwareVersion);
+
+    const DeviceInfo info = device.GetInfo();
+    nlohmann::ordered_json json;
+    json["port"] = device.GetPortName();
+    json["time"] = FormatClock(info.time);
+    json["deviceName"] = session.Text(TextOf(info.deviceName));
+    json["softwareVersion"] = session.Text(TextOf(info.softwareVersion));
+    json["formatVersion"] = session.Text(TextOf(info.formatVersion));
+    json["triggerValue"] = DecodeThreshold(info.triggerValue);
+    json["triggerLowerLimit"] = DecodeThreshold(info.triggerLowerLimit);
+    json["transport"] = {
+        {"vehicleType", session.Text(TextOf(info.transport.vehicleType))},
+        {"vehicleNum", session.Text(TextOf(info.transport.vehicleNum))},
+        {"goods", session.Text(TextOf(info.transport.goods))},
+        {"startPos", session.Text(TextOf(info.transport.startPos))},
+        {"endPos", session.Text(TextOf(info.transport.endPos))},
+        {"driverName", session.Text(TextOf(info.transport.driverName))},
+    };
+    std::printf("%s\n", json.dump(2).c_str());
+    return kExitSuccess;
+}
+
+int GetTime(Session& session) {
+    DeviceTime time;
+    if (!session.Open())
+        return kExitDeviceFailed;
+    if (!session.Device().GetTime(time))
+        return session.Failed(DeviceCommand::GetTime);
+    std::printf("%s\n", FormatClock(time).c_str());
+    return kExitSuccess;
+}
+
+int SetTime(Session& session, std::string_view operand) {
+    const std::optional<DeviceTime> time =
+        operand == "now" ? std::optional(LocalTimeNow()) : ParseClock(operand);
+    if (!time)
+        return BadArguments("set-time wants YYYY-MM-DDTHH:MM:SS between 2000 and 2255 or now, "
+                            "not '" +
+                            std::string(operand) + "'");
+    if (!session.Open())
+        return kExitDeviceFailed;
+    if (!session.Device().SetTime(*time))
+        return session.Failed(DeviceCommand::SetTime);
+    return kExitSuccess;
+}
+
+int SetTrigger(Session& session, std::string_view operand) {
+    double g = 0;
+    const char* end = operand.data() + operand.size();
+    const auto [stop, error] = std::from_chars(operand.data(), end, g);
+    if (error != std::errc{} || stop != end || !ExactThresholdByte(g))
+        return BadArguments("set-trigger wants a multiple of 0.0625 g from 0 to 15.9375, not '" +
+                            std::string(operand) + "'");
+    if (!session.Open())
+        return kExitDeviceFailed;
+    // The lower limit 16.0 g goes out as the byte 0, as from the device settings window.
+    if (!session.Device().SetThresholds(static_cast<float>(g), 16.0F))
+        return session.Failed(DeviceCommand::SetThresholds);
+    return kExitSuccess;
+}
+
+int SetTransport(Session& session, const DeviceArgs& args) {
+    TransportInfo transport;
+    const auto text = [&](std::string_view option) {
+        const auto found = args.transport.find(option);
+        return found == args.transport.end() ? std::string_view() : found->second;
+    };
+    for (const std::optional<std::string>& problem :
+         {EncodeFor(transport.vehicleType, "--vehicle", text("--vehicle"), args.codePage),
+          EncodeFor(transport.vehicleNum, "--plate", text("--plate"), args.codePage),
+          EncodeFor(transport.goods, "--goods", text("--goods"), args.codePage),
+          EncodeFor(transport.startPos, "--from", text("--from"), args.codePage),
+          EncodeFor(transport.endPos, "--to", text("--to"), args.codePage),
+          EncodeFor(transport.driverName, "--driver", text("--driver"), args.codePage)}) {
+        if (problem)
+            return BadArguments(*problem);
+    }
+    if (!session.Open())
+        return kExitDeviceFailed;
+    if (!session.Device().SetTransportInfo(transport))
+        return session.Failed(DeviceCommand::SetTransportInfo);
+    return kExitSuccess;
+}
+
+int SetName(Session& session, std::string_view operand, CodePage codePage) {
+    FixedText<kDeviceTextWidth> name;
+    if (const auto problem = EncodeFor(name, "the name", operand, codePage))
+        return BadArguments(*problem);
+    if (operand.empty())
+        return BadArguments("set-name wants a name that is not empty");
+    if (!session.Open())
+        return kExitDeviceFailed;
+    if (!session.Device().SetDeviceName(name))
+        return session.Failed(DeviceCommand::SetDeviceName);
+    return kExitSuccess;
+}
+
+} // namespace
+
+int RunDeviceCommand(SubcommandArgs args) {
+    for (const std::string_view arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return kExitSuccess;
+        }
+    }
+    DeviceArgs parsed;
+    if (const auto problem = ParseArgs(args, parsed))
+        return BadArguments(*problem);
+
+    struct Command {
+        std::string_view name;
+        std::size_t operands;
+    };
+    constexpr Command kCommands[] = {{"info", 0},        {"get-time", 0},      {"set-time", 1},
+                                     {"set-trigger", 1}, {"set-transport", 0}, {"set-name", 1}};
+    const auto known = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                    [&](const Command& c) { return c.name == parsed.command; });
+    if (known == std::end(kCommands))
+        return BadArguments("unknown command '" + std::string(parsed.command) + "'");
+    if (parsed.operands.size() != known->operands)
+        return BadArguments(std::string(parsed.command) + " takes " +
+                            std::to_string(known->operands) + " argument(s)");
+
+    Session session(parsed);
+    const std::string_view command = parsed.command;
+    const std::string_view operand = parsed.operands.empty() ? "" : parsed.operands[0];
+    if (command == "info")
+        return Info(session);
+    if (command == "get-time")
+        return GetTime(session);
+    if (command == "set-time")
+        return SetTime(session, operand);
+    if (command == "set-trigger")
+        return SetTrigger(session, operand);
+    if (command == "set-transport")
+        return SetTransport(session, parsed);
+    return SetName(session, operand, parsed.codePage);
+}
+
+} // namespace joltscope::cli
