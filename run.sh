@@ -24,8 +24,25 @@ if [[ $program_help == *--card* ]]; then
     program_args+=(--card "$demo_card")
 fi
 
+# A simulated recorder on a pseudo-terminal, for the device settings window; it stops
+# when this script ends.
+recorder_output=$(mktemp)
+build/tools/sim/joltscope-recorder-sim >"$recorder_output" &
+recorder_pid=$!
+trap 'kill "$recorder_pid" 2>/dev/null || true; rm -f "$recorder_output"' EXIT
+for _ in $(seq 50); do
+    [[ -s $recorder_output ]] && break
+    sleep 0.1
+done
+recorder_port=$(head -n 1 "$recorder_output")
+echo "Simulated recorder on ${recorder_port:-(none)}"
+if [[ $program_help == *--port* && -n $recorder_port ]]; then
+    program_args+=(--port "$recorder_port")
+fi
+
 if [[ -n "${DISPLAY:-}" ]]; then
-    exec build/src/gui/joltscope "${program_args[@]}"
+    build/src/gui/joltscope "${program_args[@]}"
+    exit
 fi
 
 mkdir -p build/screenshots
