@@ -29,16 +29,28 @@ public:
 
     void Filter(Channel channel, std::span<const double, kBlockLength> input,
                 std::span<double, kBlockLength> output) {
-        const auto index = static_cast<std::size_t>(channel);
-        IirCascade& cascade = channels_[index];
-        if (!started_[index]) {
-            cascade.ResetToSteadyState(input[0]);
-            started_[index] = true;
-        }
-        cascade.Process(input, output);
+        Start(channel, input[0]).Process(input, output);
+    }
+
+    void FilterAll(InterleavedBlock block) {
+        static_assert(kInterleavedStride == IirCascade::kLanes);
+        const std::array<IirCascade*, kChannelCount> cascades{&Start(Channel::X, block[0]),
+                                                              &Start(Channel::Y, block[1]),
+                                                              &Start(Channel::Z, block[2])};
+        IirCascade::ProcessInterleaved(cascades, block);
     }
 
 private:
+    // The channel's cascade, set to the steady state for value when the channel starts.
+    IirCascade& Start(Channel channel, double value) {
+        const auto index = static_cast<std::size_t>(channel);
+        if (!started_[index]) {
+            channels_[index].ResetToSteadyState(value);
+            started_[index] = true;
+        }
+        return channels_[index];
+    }
+
     std::array<IirCascade, kChannelCount> channels_;
     std::array<bool, kChannelCount> started_{};
 };
@@ -71,6 +83,11 @@ void FilterBlockChannel(const FilterHandle& filter, Channel channel,
         filter->Filter(channel, input, output);
     else
         std::copy(input.begin(), input.end(), output.begin());
+}
+
+void FilterBlock(const FilterHandle& filter, InterleavedBlock block) {
+    if (filter)
+        filter->FilterAll(block);
 }
 
 std::size_t PeakBin(std::span<const double> amplitudes) {

@@ -41,6 +41,15 @@ void FilterBlockChannel(const FilterHandle& filter, Channel channel,
                         std::span<const double, kBlockLength> input,
                         std::span<double, kBlockLength> output);
 
+// X, Y and Z of one block side by side, as the filter runs them in one pass: the value of
+// channel c of sample n is at n * kInterleavedStride + c; the fourth place is unused.
+inline constexpr std::size_t kInterleavedStride = 4;
+using InterleavedBlock = std::span<double, kBlockLength * kInterleavedStride>;
+
+// Filters the X, Y and Z values of one block in place, with the same result as filtering
+// X, then Y, then Z with FilterBlockChannel, only faster.
+void FilterBlock(const FilterHandle& filter, InterleavedBlock block);
+
 struct PeakFrequencies {
     float x = 0.0F; // Hz
     float y = 0.0F;

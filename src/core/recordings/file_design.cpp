@@ -3,10 +3,10 @@
 #include <new>
 #include <vector>
 
+#include "core/recordings/block_pipeline.h"
 #include "core/recordings/hour_grouping.h"
 #include "core/recordings/record_decoder.h"
 #include "core/recordings/recording_file.h"
-#include "core/recordings/trigger_blocks.h"
 
 namespace joltscope {
 namespace {
@@ -67,6 +67,9 @@ bool FileDesign::OpenFile(const std::filesystem::path& path, const OpenProgress&
             return false;
 
         RecordDecoder decoder(file.RecordCount());
+        DecodedRecords& records = decoder.Result();
+        BlockPipeline blocks(records.triggers.data(), file.RecordCount() / kBlockLength,
+                             blockFilter_);
         std::vector<std::uint8_t> chunk(kReadChunkBytes);
         for (;;) {
             if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
@@ -80,25 +83,26 @@ bool FileDesign::OpenFile(const std::filesystem::path& path, const OpenProgress&
                 break;
             if (!decoder.Decode(std::span(chunk).first(bytesRead), lastError_))
                 return false;
+            blocks.SamplesDecoded(records.triggers.size());
             if (progress)
                 progress(file.Position(), file.FileSize());
         }
+        blocks.Finish();
 
-        DecodedRecords& records = decoder.Result();
-        const std::size_t fullBlocks = records.triggers.size() / kBlockLength;
-        std::span<TriggerSample> filtered =
+        const std::size_t fullBlocks = blocks.Peaks().size();
+        const std::span<const TriggerSample> filtered =
             std::span(records.triggers).first(fullBlocks * kBlockLength);
-        const ProcessedBlocks blocks = ProcessTriggerBlocks(filtered, blockFilter_);
-        GroupedRecording grouped = GroupRecords(records, filtered, blocks.peaks);
+        GroupedRecording grouped = GroupRecords(records, filtered, blocks.Peaks());
+        const AccelerationRange& range = blocks.Range();
 
         hourGroups_ = std::move(grouped.hourGroups);
         bursts_ = std::move(grouped.bursts);
         peakFrequencies_ = std::move(grouped.peakFrequencies);
         startTime_ = grouped.startTime;
         endTime_ = grouped.endTime;
-        extremes_.min = {blocks.minX, blocks.minY, blocks.minZ, records.minTemperature,
+        extremes_.min = {range.minX, range.minY, range.minZ, records.minTemperature,
                          records.minHumidity};
-        extremes_.max = {blocks.maxX, blocks.maxY, blocks.maxZ, records.maxTemperature,
+        extremes_.max = {range.maxX, range.maxY, range.maxZ, records.maxTemperature,
                          records.maxHumidity};
         // Trigger samples past the last full block belong to no burst.
         records.triggers.resize(fullBlocks * kBlockLength);

@@ -1,45 +1,40 @@
 #include "core/recordings/trigger_blocks.h"
 
-#include <algorithm>
 #include <array>
-#include <cassert>
 
 namespace joltscope {
-namespace {
 
-using Block = std::span<TriggerSample, kBlockLength>;
+void FilterTriggerBlock(std::span<TriggerSample, kBlockLength> block, const FilterHandle& filter,
+                        AccelerationRange& range) {
+    // X, Y, Z and an unused lane, handled together.
+    using Floats = float __attribute__((vector_size(4 * sizeof(float))));
+    using Doubles = double __attribute__((vector_size(4 * sizeof(double))));
+    static_assert(kInterleavedStride == 4);
 
-void FilterChannel(Block block, const FilterHandle& filter, Channel channel,
-                   float TriggerSample::*member, float& min, float& max) {
-    std::array<double, kBlockLength> input;
-    std::array<double, kBlockLength> output;
-    for (std::size_t i = 0; i < kBlockLength; ++i)
-        input[i] = block[i].*member;
-    FilterBlockChannel(filter, channel, input, output);
+    alignas(64) std::array<double, kBlockLength * kInterleavedStride> values;
     for (std::size_t i = 0; i < kBlockLength; ++i) {
-        const float value =
-            std::clamp(static_cast<float>(output[i]), -kAccelerationLimit, kAccelerationLimit);
-        block[i].*member = value;
-        min = std::min(min, value);
-        max = std::max(max, value);
+        const Doubles channels{block[i].x, block[i].y, block[i].z, 0.0};
+        __builtin_memcpy(&values[i * kInterleavedStride], &channels, sizeof channels);
     }
-}
+    FilterBlock(filter, values);
 
-} // namespace
-
-ProcessedBlocks ProcessTriggerBlocks(std::span<TriggerSample> samples, const FilterHandle& filter) {
-    assert(samples.size() % kBlockLength == 0);
-    ProcessedBlocks result;
-    const std::size_t blockCount = samples.size() / kBlockLength;
-    result.peaks.resize(blockCount);
-    for (std::size_t b = 0; b < blockCount; ++b) {
-        const Block block = samples.subspan(b * kBlockLength).first<kBlockLength>();
-        result.peaks[b] = ComputePeakFrequencies(block);
-        FilterChannel(block, filter, Channel::X, &TriggerSample::x, result.minX, result.maxX);
-        FilterChannel(block, filter, Channel::Y, &TriggerSample::y, result.minY, result.maxY);
-        FilterChannel(block, filter, Channel::Z, &TriggerSample::z, result.minZ, result.maxZ);
+    // Written as std::clamp, std::min and std::max would compare, lane by lane.
+    const Floats low = Floats{} - kAccelerationLimit;
+    const Floats high = Floats{} + kAccelerationLimit;
+    Floats min{range.minX, range.minY, range.minZ, 0.0F};
+    Floats max{range.maxX, range.maxY, range.maxZ, 0.0F};
+    for (std::size_t i = 0; i < kBlockLength; ++i) {
+        Doubles filtered;
+        __builtin_memcpy(&filtered, &values[i * kInterleavedStride], sizeof filtered);
+        Floats limited = __builtin_convertvector(filtered, Floats);
+        limited = limited < low ? low : (high < limited ? high : limited);
+        min = limited < min ? limited : min;
+        max = max < limited ? limited : max;
+        block[i].x = limited[0];
+        block[i].y = limited[1];
+        block[i].z = limited[2];
     }
-    return result;
+    range = {min[0], min[1], min[2], max[0], max[1], max[2]};
 }
 
 } // namespace joltscope

@@ -1,9 +1,8 @@
-// The work on full blocks of 512 trigger samples: the peak frequencies of each unfiltered
-// block, then the block filter, channel by channel, and the limit to +-16 g.
+// The work on one full block of 512 trigger samples after its peak frequencies were taken:
+// the block filter, channel by channel, and the limit to +-16 g.
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "core/analysis/block_filter.h"
 #include "core/recordings/data_point.h"
@@ -12,15 +11,15 @@ namespace joltscope {
 
 inline constexpr float kAccelerationLimit = 16.0F;
 
-struct ProcessedBlocks {
-    std::vector<PeakFrequencies> peaks; // one per block
-    // Range of the filtered, limited X, Y and Z values; starts at min 16, max -16.
+// Range of filtered, limited X, Y and Z values; starts at min 16, max -16.
+struct AccelerationRange {
     float minX = kAccelerationLimit, minY = kAccelerationLimit, minZ = kAccelerationLimit;
     float maxX = -kAccelerationLimit, maxY = -kAccelerationLimit, maxZ = -kAccelerationLimit;
 };
 
-// samples holds whole blocks in file order; they are filtered in place. The filter's channel
-// states carry on from block to block.
-ProcessedBlocks ProcessTriggerBlocks(std::span<TriggerSample> samples, const FilterHandle& filter);
+// Filters the block in place, X, Y and Z each with its own filter state, limits the values
+// to +-16 g and widens range by them.
+void FilterTriggerBlock(std::span<TriggerSample, kBlockLength> block, const FilterHandle& filter,
+                        AccelerationRange& range);
 
 } // namespace joltscope

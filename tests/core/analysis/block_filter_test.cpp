@@ -49,6 +49,35 @@ TEST(IirCascade, AConstantInputPassesWithoutTransientFromTheSteadyState) {
 
 // Channels are fed interleaved, X then Y then Z block after block, as a recording feeds them:
 // each must come out as if it had been filtered on its own.
+// Interleaved lanes give what each signal gives on its own, for cascades short enough to stay
+// in registers and for longer ones.
+TEST(IirCascade, InterleavedLanesMatchSignalsFilteredOnTheirOwn) {
+    for (int order : {2, 6, 12}) {
+        const auto sections = DesignButterworth(FilterType::LowPass, order, 3200.0, 300.0, 0.0);
+        std::array<IirCascade, 3> alone{IirCascade(sections), IirCascade(sections),
+                                        IirCascade(sections)};
+        std::array<IirCascade, 3> together = alone;
+        std::vector<double> interleaved(IirCascade::kLanes * 100, 0.0);
+        std::array<std::vector<double>, 3> signals;
+        for (std::size_t lane = 0; lane < 3; ++lane) {
+            signals[lane].assign(reference::kSignalX + lane * 100,
+                                 reference::kSignalX + lane * 100 + 100);
+            alone[lane].ResetToSteadyState(signals[lane][0]);
+            together[lane].ResetToSteadyState(signals[lane][0]);
+            for (std::size_t n = 0; n < 100; ++n)
+                interleaved[n * IirCascade::kLanes + lane] = signals[lane][n];
+            alone[lane].Process(signals[lane], signals[lane]);
+        }
+        const std::array<IirCascade*, 3> cascades{&together[0], &together[1], &together[2]};
+        IirCascade::ProcessInterleaved(cascades, interleaved);
+        for (std::size_t lane = 0; lane < 3; ++lane) {
+            for (std::size_t n = 0; n < 100; ++n)
+                ASSERT_EQ(interleaved[n * IirCascade::kLanes + lane], signals[lane][n])
+                    << "order " << order << " lane " << lane << " sample " << n;
+        }
+    }
+}
+
 TEST(BlockFilter, FiltersEachChannelOnItsOwnAndCarriesStateAcrossBlocks) {
     const FilterHandle filter = CreateBlockFilter();
     ASSERT_TRUE(filter);
@@ -68,6 +97,28 @@ TEST(BlockFilter, FiltersEachChannelOnItsOwnAndCarriesStateAcrossBlocks) {
     for (std::size_t c = 0; c < 3; ++c) {
         SCOPED_TRACE(c);
         ExpectNear(outputs[c], expected[c]);
+    }
+}
+
+TEST(BlockFilter, FilteringAllChannelsAtOnceGivesTheSameValues) {
+    const FilterHandle single = CreateBlockFilter();
+    const FilterHandle together = CreateBlockFilter();
+    for (std::size_t block = 0; block < 2; ++block) {
+        const std::array<Block, 3> inputs{BlockOf(reference::kSignalX, block),
+                                          BlockOf(reference::kSignalY, block),
+                                          BlockOf(reference::kSignalZ, block)};
+        std::array<double, kBlockLength * kInterleavedStride> interleaved{};
+        for (std::size_t n = 0; n < kBlockLength; ++n) {
+            for (std::size_t c = 0; c < 3; ++c)
+                interleaved[n * kInterleavedStride + c] = inputs[c][n];
+        }
+        FilterBlock(together, interleaved);
+        for (std::size_t c = 0; c < 3; ++c) {
+            Block expected{};
+            FilterBlockChannel(single, static_cast<Channel>(c), inputs[c], expected);
+            for (std::size_t n = 0; n < kBlockLength; ++n)
+                ASSERT_EQ(interleaved[n * kInterleavedStride + c], expected[n]) << c << " " << n;
+        }
     }
 }
 

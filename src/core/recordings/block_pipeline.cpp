@@ -1,0 +1,64 @@
+#include "core/recordings/block_pipeline.h"
+
+namespace joltscope {
+
+BlockPipeline::BlockPipeline(TriggerSample* samples, std::size_t maxBlocks,
+                             const FilterHandle& filter)
+    : samples_(samples)
+    , filter_(filter)
+    , peaks_(maxBlocks) {
+    worker_ = std::thread([this] { RunWorker(); });
+}
+
+BlockPipeline::~BlockPipeline() {
+    Finish();
+}
+
+std::span<TriggerSample, kBlockLength> BlockPipeline::Block(std::size_t block) const {
+    return std::span<TriggerSample, kBlockLength>(samples_ + block * kBlockLength, kBlockLength);
+}
+
+void BlockPipeline::FindPeaks(std::size_t block) {
+    peaks_[block] = ComputePeakFrequencies(Block(block));
+}
+
+void BlockPipeline::SamplesDecoded(std::size_t triggerCount) {
+    const std::size_t complete = triggerCount / kBlockLength;
+    if (complete == handedOver_)
+        return;
+    for (std::size_t block = handedOver_; block < complete; block += 1) {
+        if (block % 2 == 0)
+            FindPeaks(block);
+    }
+    handedOver_ = complete;
+    ready_.store(complete, std::memory_order_release);
+    ready_.notify_one();
+}
+
+void BlockPipeline::Finish() {
+    if (!worker_.joinable())
+        return;
+    ready_.store(handedOver_ | kFinished, std::memory_order_release);
+    ready_.notify_one();
+    worker_.join();
+    peaks_.resize(handedOver_);
+}
+
+void BlockPipeline::RunWorker() {
+    std::size_t done = 0;
+    for (;;) {
+        const std::uint64_t state = ready_.load(std::memory_order_acquire);
+        const std::size_t ready = state & ~kFinished;
+        for (; done < ready; ++done) {
+            // A block's spectrum is taken before the filter changes its values.
+            if (done % 2 == 1)
+                FindPeaks(done);
+            FilterTriggerBlock(Block(done), filter_, range_);
+        }
+        if ((state & kFinished) != 0)
+            return;
+        ready_.wait(state, std::memory_order_acquire);
+    }
+}
+
+} // namespace joltscope
