@@ -14,25 +14,18 @@ BlockPipeline::~BlockPipeline() {
     Finish();
 }
 
-std::span<TriggerSample, kBlockLength> BlockPipeline::Block(std::size_t block) const {
-    return std::span<TriggerSample, kBlockLength>(samples_ + block * kBlockLength, kBlockLength);
-}
-
-void BlockPipeline::FindPeaks(std::size_t block) {
-    peaks_[block] = ComputePeakFrequencies(Block(block));
-}
-
 void BlockPipeline::SamplesDecoded(std::size_t triggerCount) {
     const std::size_t complete = triggerCount / kBlockLength;
     if (complete == handedOver_)
         return;
-    for (std::size_t block = handedOver_; block < complete; block += 1) {
-        if (block % 2 == 0)
-            FindPeaks(block);
-    }
     handedOver_ = complete;
     ready_.store(complete, std::memory_order_release);
     ready_.notify_one();
+}
+
+void BlockPipeline::WaitForMoreThan(std::size_t blocks) const {
+    if (blocks < handedOver_)
+        filtered_.wait(blocks, std::memory_order_acquire);
 }
 
 void BlockPipeline::Finish() {
@@ -50,10 +43,13 @@ void BlockPipeline::RunWorker() {
         const std::uint64_t state = ready_.load(std::memory_order_acquire);
         const std::size_t ready = state & ~kFinished;
         for (; done < ready; ++done) {
-            // A block's spectrum is taken before the filter changes its values.
-            if (done % 2 == 1)
-                FindPeaks(done);
-            FilterTriggerBlock(Block(done), filter_, range_);
+            const std::span<TriggerSample, kBlockLength> block(samples_ + done * kBlockLength,
+                                                               kBlockLength);
+            // The spectrum is taken before the filter changes the values.
+            peaks_[done] = ComputePeakFrequencies(block);
+            FilterTriggerBlock(block, filter_, range_);
+            filtered_.store(done + 1, std::memory_order_release);
+            filtered_.notify_one();
         }
         if ((state & kFinished) != 0)
             return;

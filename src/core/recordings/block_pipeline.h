@@ -1,7 +1,7 @@
-// Runs the work on full blocks of trigger samples beside the decoding of the file: the peak
-// frequencies of each unfiltered block, then the block filter. The decoding thread takes the
-// spectra of even blocks, a worker thread those of odd blocks and all the filtering, which
-// must go block after block. Results do not depend on the sharing.
+// Runs the work on full blocks of trigger samples on a worker thread beside the decoding of
+// the file: the peak frequencies of each unfiltered block, then the block filter, block after
+// block. The decoding thread hands blocks over as they are decoded and reads results as they
+// are done.
 #pragma once
 
 #include <atomic>
@@ -22,22 +22,26 @@ public:
     BlockPipeline(const BlockPipeline&) = delete;
     BlockPipeline& operator=(const BlockPipeline&) = delete;
 
-    // On the decoding thread: the first triggerCount samples are decoded.
+    // The first triggerCount samples are decoded.
     void SamplesDecoded(std::size_t triggerCount);
-    // Waits until every full block is done.
+    // Blocks filtered so far; their samples and peaks may be read.
+    std::size_t FilteredBlocks() const { return filtered_.load(std::memory_order_acquire); }
+    // Waits until more than blocks are filtered, or every block handed over is.
+    void WaitForMoreThan(std::size_t blocks) const;
+    // No more blocks come; waits until every block handed over is done.
     void Finish();
 
-    // After Finish: one entry per full block, and the range of the filtered values.
+    // One entry per block; entries below FilteredBlocks() are final.
     const std::vector<PeakFrequencies>& Peaks() const { return peaks_; }
+    // After Finish: the range of the filtered values.
     const AccelerationRange& Range() const { return range_; }
 
 private:
     // Blocks handed to the worker, with kFinished set once no more will come.
     static constexpr std::uint64_t kFinished = std::uint64_t{1} << 63;
 
-    std::span<TriggerSample, kBlockLength> Block(std::size_t block) const;
-    void FindPeaks(std::size_t block);
     void RunWorker();
+    void CloseHandOver();
 
     TriggerSample* samples_;
     const FilterHandle& filter_;
@@ -45,6 +49,7 @@ private:
     AccelerationRange range_;
     std::size_t handedOver_ = 0;
     std::atomic<std::uint64_t> ready_ = 0;
+    std::atomic<std::size_t> filtered_ = 0;
     std::thread worker_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/recordings/file_design.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -11,8 +12,10 @@
 namespace joltscope {
 namespace {
 
-// Records handed to the decoder at a time (8,192 records per 98,304 bytes, 16 such parts).
-constexpr std::size_t kReadChunkBytes = 16 * 98'304;
+// Records read and decoded at a time: 8,192 records, small enough to stay in the cache.
+constexpr std::size_t kReadChunkBytes = 98'304;
+// Progress is told about this often, in parts of the file.
+constexpr std::uint64_t kProgressSteps = 200;
 
 Extremes StartingExtremes() {
     Extremes extremes;
@@ -38,7 +41,7 @@ FileDesign& FileDesign::operator=(FileDesign&&) noexcept = default;
 
 std::span<const TriggerSample> FileDesign::GetBurstSamples(BurstIndex burst) const {
     const Burst& b = bursts_.at(burst);
-    return std::span(triggerSamples_).subspan(b.firstSample, b.sampleCount);
+    return triggerSamples_.span().subspan(b.firstSample, b.sampleCount);
 }
 
 void FileDesign::Clear() {
@@ -59,6 +62,14 @@ bool FileDesign::OpenFile(const std::filesystem::path& path, const OpenProgress&
     fileSize_ = 0;
     // A file's result never depends on the file opened before it.
     ResetBlockFilter(blockFilter_);
+    const bool opened = Decode(path, progress, cancel);
+    if (!opened)
+        Clear();
+    return opened;
+}
+
+bool FileDesign::Decode(const std::filesystem::path& path, const OpenProgress& progress,
+                        const std::atomic<bool>* cancel) {
     try {
         RecordingFile file;
         const bool opened = file.Open(path, header_, lastError_);
@@ -70,7 +81,11 @@ bool FileDesign::OpenFile(const std::filesystem::path& path, const OpenProgress&
         DecodedRecords& records = decoder.Result();
         BlockPipeline blocks(records.triggers.data(), file.RecordCount() / kBlockLength,
                              blockFilter_);
+        HourGrouping grouping(records, records.triggers.data(), blocks.Peaks());
         std::vector<std::uint8_t> chunk(kReadChunkBytes);
+        const std::uint64_t progressStep =
+            std::max<std::uint64_t>(1, file.FileSize() / kProgressSteps);
+        std::uint64_t progressTold = 0;
         for (;;) {
             if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
                 lastError_ = {OpenRule::Cancelled, 0, file.Position(), {}};
@@ -84,16 +99,23 @@ bool FileDesign::OpenFile(const std::filesystem::path& path, const OpenProgress&
             if (!decoder.Decode(std::span(chunk).first(bytesRead), lastError_))
                 return false;
             blocks.SamplesDecoded(records.triggers.size());
-            if (progress)
+            grouping.Advance(blocks.FilteredBlocks());
+            if (progress && (file.Position() - progressTold >= progressStep ||
+                             file.Position() == file.FileSize())) {
+                progressTold = file.Position();
                 progress(file.Position(), file.FileSize());
+            }
+        }
+        // Group blocks as the worker finishes them, then the rest.
+        for (std::size_t done = blocks.FilteredBlocks();
+             done < records.triggers.size() / kBlockLength; done = blocks.FilteredBlocks()) {
+            grouping.Advance(done);
+            blocks.WaitForMoreThan(done);
         }
         blocks.Finish();
-
-        const std::size_t fullBlocks = blocks.Peaks().size();
-        const std::span<const TriggerSample> filtered =
-            std::span(records.triggers).first(fullBlocks * kBlockLength);
-        GroupedRecording grouped = GroupRecords(records, filtered, blocks.Peaks());
+        GroupedRecording grouped = grouping.Finish();
         const AccelerationRange& range = blocks.Range();
+        const std::size_t fullBlocks = blocks.Peaks().size();
 
         hourGroups_ = std::move(grouped.hourGroups);
         bursts_ = std::move(grouped.bursts);
@@ -105,11 +127,10 @@ bool FileDesign::OpenFile(const std::filesystem::path& path, const OpenProgress&
         extremes_.max = {range.maxX, range.maxY, range.maxZ, records.maxTemperature,
                          records.maxHumidity};
         // Trigger samples past the last full block belong to no burst.
-        records.triggers.resize(fullBlocks * kBlockLength);
+        records.triggers.ShrinkTo(fullBlocks * kBlockLength);
         triggerSamples_ = std::move(records.triggers);
         return true;
     } catch (const std::bad_alloc&) {
-        Clear();
         lastError_ = {OpenRule::OutOfMemory, 0, 0, {}};
         return false;
     }

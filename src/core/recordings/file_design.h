@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/analysis/block_filter.h"
+#include "core/common/large_buffer.h"
 #include "core/recordings/data_point.h"
 #include "core/recordings/open_error.h"
 #include "core/recordings/recording_header.h"
@@ -62,9 +63,10 @@ public:
     FileDesign& operator=(FileDesign&&) noexcept;
 
     // Reads and decodes a recording, read-only; true on success. Each call starts afresh, so
-    // one instance can open file after file. On false the lists are unspecified and
-    // LastError() says which rule the file broke. progress, when given, is called on the
-    // calling thread; cancel, when given and set, stops the decode with OpenRule::Cancelled.
+    // one instance can open file after file. On false the lists are empty and LastError()
+    // says which rule the file broke. progress, when given, is called on the calling thread
+    // every percent or so; cancel, when given and set, stops the decode with
+    // OpenRule::Cancelled. The work on trigger blocks runs on a second thread meanwhile.
     bool OpenFile(const std::filesystem::path& path, const OpenProgress& progress = {},
                   const std::atomic<bool>* cancel = nullptr);
     const OpenError& LastError() const { return lastError_; }
@@ -75,7 +77,7 @@ public:
     // The samples of one burst, in order.
     std::span<const TriggerSample> GetBurstSamples(BurstIndex burst) const;
     // Every burst sample, bursts one after another in order.
-    std::span<const TriggerSample> GetTriggerSamples() const { return triggerSamples_; }
+    std::span<const TriggerSample> GetTriggerSamples() const { return triggerSamples_.span(); }
     // One entry per periodic sample (all zero) and one per block of 512 trigger samples.
     const std::vector<DataPoint>& GetPeakFrequencies() const { return peakFrequencies_; }
     TimeOfDay GetStartTime() const { return startTime_; }
@@ -85,11 +87,13 @@ public:
 
 private:
     void Clear();
+    bool Decode(const std::filesystem::path& path, const OpenProgress& progress,
+                const std::atomic<bool>* cancel);
 
     RecordingHeader header_;
     std::vector<HourGroup> hourGroups_;
     std::vector<Burst> bursts_;
-    std::vector<TriggerSample> triggerSamples_;
+    LargeBuffer<TriggerSample> triggerSamples_;
     std::vector<DataPoint> peakFrequencies_;
     Extremes extremes_;
     TimeOfDay startTime_;

@@ -1,5 +1,6 @@
 // Walks the decoded records in file order and builds the lists of a recording: hour lists,
-// bursts and peak-frequency entries, with the time rules for bursts and blocks.
+// bursts and peak-frequency entries, with the time rules for bursts and blocks. It follows
+// the decoding as far as blocks are filtered.
 #pragma once
 
 #include <span>
@@ -19,10 +20,42 @@ struct GroupedRecording {
     TimeOfDay endTime;
 };
 
-// records as decoded; filtered holds the full blocks of records.triggers after filtering
-// (trigger samples past the last full block are dropped); peaks holds one entry per block.
-GroupedRecording GroupRecords(const DecodedRecords& records,
-                              std::span<const TriggerSample> filtered,
-                              std::span<const PeakFrequencies> peaks);
+class HourGrouping {
+public:
+    // records grows as the file is decoded; filtered holds the trigger samples (block b is
+    // final once filtered), peaks one entry per block.
+    HourGrouping(const DecodedRecords& records, const TriggerSample* filtered,
+                 const std::vector<PeakFrequencies>& peaks);
+
+    // Takes in every record before the end of block filteredBlocks - 1.
+    void Advance(std::size_t filteredBlocks);
+    // Takes in the rest, once every full block is filtered: trigger samples past the last
+    // full block are dropped.
+    GroupedRecording Finish();
+
+private:
+    void TakeRecordsBefore(std::size_t triggerLimit);
+    void CheckHour(std::uint8_t hour);
+    void AddPeriodic(const DataPoint& point);
+    void AddBlock(std::size_t block);
+    void CloseBurst(bool continues);
+
+    const DecodedRecords& records_;
+    const TriggerSample* filtered_;
+    const std::vector<PeakFrequencies>& peaks_;
+    GroupedRecording result_;
+
+    std::size_t nextTrigger_ = 0;
+    std::size_t nextPeriodic_ = 0;
+    bool started_ = false;
+    HourGroup hourList_;
+    std::uint8_t currentHour_ = 0;
+    TimeOfDay lastTime_;
+    TimeOfDay lastBlockTime_;
+    bool firstBlock_ = true;
+    std::uint32_t burstFirst_ = 0;
+    std::uint32_t burstCount_ = 0;
+    bool burstContinues_ = false;
+};
 
 } // namespace joltscope

@@ -17,53 +17,73 @@ std::string TimeText(const std::uint8_t* record) {
 } // namespace
 
 RecordDecoder::RecordDecoder(std::uint64_t recordCount) {
-    result_.triggers.reserve(recordCount);
-    result_.triggerTimes.reserve(recordCount);
+    result_.triggers = LargeBuffer<TriggerSample>(recordCount);
+    result_.triggerTimes = LargeBuffer<TimeOfDay>(recordCount);
 }
 
 bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& error) {
     DecodedRecords& out = result_;
-    for (std::size_t offset = 0; offset + kSampleRecordSize <= records.size();
-         offset += kSampleRecordSize, ++nextRecord_) {
-        const std::uint8_t* record = records.data() + offset;
-        const TimeOfDay time{record[1], record[2], record[3]};
+    const std::size_t count = records.size() / kSampleRecordSize;
+    if (count == 0)
+        return true;
+    if (out.empty) {
+        out.empty = false;
+        out.firstTime = {records[1], records[2], records[3]};
+    }
+    // The loop keeps everything it changes in locals: stores through byte-sized fields could
+    // otherwise alias any member and force reloads on every record.
+    TriggerSample* trigger = out.triggers.WritePosition();
+    TimeOfDay* triggerTime = out.triggerTimes.WritePosition();
+    const std::size_t triggersBefore = out.triggers.size();
+    std::int8_t minTemperature = out.minTemperature, maxTemperature = out.maxTemperature;
+    std::int8_t minHumidity = out.minHumidity, maxHumidity = out.maxHumidity;
+    std::size_t decoded = 0;
+    bool ok = true;
+    for (; decoded < count; ++decoded) {
+        const std::uint8_t* record = records.data() + decoded * kSampleRecordSize;
         const std::int8_t temperature = DecodeSignedByte(record[10]);
         const std::int8_t humidity = DecodeSignedByte(record[11]);
-        if (out.empty) {
-            out.empty = false;
-            out.firstTime = time;
-        }
-        out.minTemperature = std::min(out.minTemperature, temperature);
-        out.maxTemperature = std::max(out.maxTemperature, temperature);
-        out.minHumidity = std::min(out.minHumidity, humidity);
-        out.maxHumidity = std::max(out.maxHumidity, humidity);
-
-        const std::uint64_t recordOffset = kHeaderSize + nextRecord_ * kSampleRecordSize;
+        minTemperature = std::min(minTemperature, temperature);
+        maxTemperature = std::max(maxTemperature, temperature);
+        minHumidity = std::min(minHumidity, humidity);
+        maxHumidity = std::max(maxHumidity, humidity);
+        const TimeOfDay time{record[1], record[2], record[3]};
+        const std::uint64_t recordNumber = nextRecord_ + decoded + 1;
+        const std::uint64_t recordOffset = kHeaderSize + (recordNumber - 1) * kSampleRecordSize;
         if (time.hour > 23 || time.minute > 59 || time.second > 59) {
             const std::uint64_t field = time.hour > 23 ? 1 : time.minute > 59 ? 2 : 3;
-            error = {OpenRule::TimeOutOfRange, nextRecord_ + 1, recordOffset + field,
+            error = {OpenRule::TimeOutOfRange, recordNumber, recordOffset + field,
                      TimeText(record)};
-            return false;
+            ok = false;
+            break;
         }
         const float x = DecodeAcceleration(record[4], record[5]);
         const float y = DecodeAcceleration(record[6], record[7]);
         const float z = DecodeAcceleration(record[8], record[9]);
-        switch (record[0]) {
-        case static_cast<std::uint8_t>(SampleKind::Periodic):
+        if (record[0] == static_cast<std::uint8_t>(SampleKind::Trigger)) {
+            *trigger++ = {x, y, z, temperature, humidity};
+            *triggerTime++ = time;
+        } else if (record[0] == static_cast<std::uint8_t>(SampleKind::Periodic)) {
+            const std::size_t triggersSoFar =
+                triggersBefore + static_cast<std::size_t>(trigger - out.triggers.WritePosition());
             out.periodics.push_back(
-                {out.triggers.size(), DataPoint{time, x, y, z, temperature, humidity, kNoBurst}});
-            break;
-        case static_cast<std::uint8_t>(SampleKind::Trigger):
-            out.triggers.push_back({x, y, z, temperature, humidity});
-            out.triggerTimes.push_back(time);
-            break;
-        default:
-            error = {OpenRule::UnknownKind, nextRecord_ + 1, recordOffset,
+                {triggersSoFar, DataPoint{time, x, y, z, temperature, humidity, kNoBurst}});
+        } else {
+            error = {OpenRule::UnknownKind, recordNumber, recordOffset,
                      "kind " + std::to_string(record[0])};
-            return false;
+            ok = false;
+            break;
         }
     }
-    return true;
+    out.triggers.Commit(static_cast<std::size_t>(trigger - out.triggers.WritePosition()));
+    out.triggerTimes.Commit(
+        static_cast<std::size_t>(triggerTime - out.triggerTimes.WritePosition()));
+    out.minTemperature = minTemperature;
+    out.maxTemperature = maxTemperature;
+    out.minHumidity = minHumidity;
+    out.maxHumidity = maxHumidity;
+    nextRecord_ += decoded;
+    return ok;
 }
 
 } // namespace joltscope

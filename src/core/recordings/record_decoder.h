@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "core/common/large_buffer.h"
 #include "core/recordings/data_point.h"
 #include "core/recordings/open_error.h"
 
@@ -20,8 +21,8 @@ struct DecodedRecords {
     std::vector<Periodic> periodics;
     // Trigger records in file order, unfiltered; their times are kept beside them until the
     // records are grouped.
-    std::vector<TriggerSample> triggers;
-    std::vector<TimeOfDay> triggerTimes;
+    LargeBuffer<TriggerSample> triggers;
+    LargeBuffer<TimeOfDay> triggerTimes;
     bool empty = true;
     TimeOfDay firstTime; // time of the first record
     // Temperature and humidity range over every record, from the starting values
@@ -32,7 +33,7 @@ struct DecodedRecords {
 
 class RecordDecoder {
 public:
-    // recordCount is the number of records in the file; storage for all is reserved.
+    // recordCount is the number of records in the file; room for all is reserved.
     explicit RecordDecoder(std::uint64_t recordCount);
 
     // Decodes the next whole records of the file. False on the first record that breaks a
