@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/device_command.h"
+#include "cli/recording_commands.h"
 #include "cli/subcommand.h"
 
 namespace {
@@ -17,6 +18,11 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
+    {"info", joltscope::cli::RunInfoCommand,
+     "header, times, extremes and list sizes of a recording"},
+    {"dump", joltscope::cli::RunDumpCommand, "the whole recording model as JSON"},
+    {"export", joltscope::cli::RunExportCommand, "every data row of a recording as CSV"},
+    {"search", joltscope::cli::RunSearchCommand, "the recordings whose acceleration reached G"},
     {"device", joltscope::cli::RunDeviceCommand, "read and set a recorder on a serial port"},
 };
 

@@ -1,0 +1,89 @@
+// joltscope-cli dump FILE --json: the whole recording model as one JSON object. The object is
+// written as it is walked, so a recording of millions of samples needs no copy in memory.
+#include "cli/arguments.h"
+#include "cli/recording_commands.h"
+#include "cli/recording_output.h"
+
+namespace joltscope::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: joltscope-cli dump FILE [--json] [--codepage GBK|CP1252]\n"
+    "      the whole recording as JSON: header, times, extremes, hour lists,\n"
+    "      bursts and peak frequencies\n";
+
+void WriteDump(Output& out, const FileDesign& design, CodePage codePage) {
+    out << "{\"header\":";
+    WriteHeaderJson(out, design.GetHeader(), codePage);
+    out << ",\"startTime\":\"" << TimeText(design.GetStartTime()) << "\"";
+    out << ",\"endTime\":\"" << TimeText(design.GetEndTime()) << "\"";
+    out << ",\"min\":";
+    WriteChannelValuesJson(out, design.GetExtremes().min);
+    out << ",\"max\":";
+    WriteChannelValuesJson(out, design.GetExtremes().max);
+
+    out << ",\"hourGroups\":[";
+    const char* groupSeparator = "";
+    for (const HourGroup& group : design.GetHourGroups()) {
+        out << groupSeparator << "[";
+        const char* separator = "";
+        for (const DataPoint& entry : group) {
+            out << separator;
+            WriteDataPointJson(out, entry, true);
+            separator = ",";
+        }
+        out << "]";
+        groupSeparator = ",";
+    }
+    out << "],\"bursts\":[";
+    for (BurstIndex b = 0; b < design.GetBursts().size(); ++b) {
+        out << (b == 0 ? "[" : ",[");
+        const TimeOfDay time = design.GetBursts()[b].time;
+        const char* separator = "";
+        for (const TriggerSample& sample : design.GetBurstSamples(b)) {
+            out << separator;
+            WriteDataPointJson(out, ToDataPoint(time, sample), false);
+            separator = ",";
+        }
+        out << "]";
+    }
+    out << "],\"peakFrequencies\":[";
+    const char* separator = "";
+    for (const DataPoint& entry : design.GetPeakFrequencies()) {
+        out << separator;
+        WritePeakJson(out, entry);
+        separator = ",";
+    }
+    out << "]}\n";
+}
+
+} // namespace
+
+int RunDumpCommand(SubcommandArgs args) {
+    Arguments arguments(args);
+    if (arguments.TakeFlag("--help")) {
+        std::fputs(kUsage.data(), stdout);
+        return kExitSuccess;
+    }
+    std::string error;
+    arguments.TakeFlag("--json"); // JSON is the only form
+    CodePage codePage{};
+    TakeCodePage(arguments, codePage, error);
+    const auto files = arguments.Positionals(error);
+    if (!error.empty())
+        return UsageError("dump", kUsage, error);
+    if (files.size() != 1)
+        return UsageError("dump", kUsage, "dump takes one FILE");
+    FileDesign design;
+    if (!OpenRecording(design, files[0]))
+        return kExitInvalidRecording;
+    Output out(stdout);
+    WriteDump(out, design, codePage);
+    if (!out.Flush()) {
+        std::fprintf(stderr, "joltscope-cli: cannot write the dump\n");
+        return kExitWriteFailed;
+    }
+    return kExitSuccess;
+}
+
+} // namespace joltscope::cli

@@ -1,0 +1,56 @@
+// What the subcommands share: opening a recording with a clear message, the code-page
+// option, and the texts and JSON pieces of a recording's values.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "core/common/code_page.h"
+#include "core/recordings/file_design.h"
+
+namespace joltscope::cli {
+
+// Opens path into design; on failure prints "joltscope-cli: PATH: reason" to stderr.
+bool OpenRecording(FileDesign& design, const std::filesystem::path& path);
+
+// The --codepage option (default GBK); false with error set for an unknown name.
+bool TakeCodePage(Arguments& arguments, CodePage& codePage, std::string& error);
+
+// "hh:mm:ss"; the hour may be 24 or more.
+std::string TimeText(TimeOfDay time);
+// A 32-bit float as "%.9g": enough digits to give back the same float.
+std::string FloatText(float value);
+// A JSON string (quoted, escaped) of UTF-8 text.
+std::string JsonString(std::string_view utf8);
+
+// Text written to a file in large pieces; remembers whether every write went through.
+class Output {
+public:
+    explicit Output(std::FILE* file)
+        : file_(file) {}
+    ~Output() { Flush(); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    Output& operator<<(std::string_view text);
+    // Writes what is buffered; false when any write failed.
+    bool Flush();
+
+private:
+    std::FILE* file_;
+    std::string buffer_;
+    bool ok_ = true;
+};
+
+// JSON objects of the recording's parts, keys in a fixed order.
+void WriteHeaderJson(Output& out, const RecordingHeader& header, CodePage codePage);
+void WriteChannelValuesJson(Output& out, const ChannelValues& values);
+// {"time","x","y","z","temperature","humidity"} and, with withBurst, "burst" (null or index).
+void WriteDataPointJson(Output& out, const DataPoint& point, bool withBurst);
+// {"time","x","y","z"}: a peak-frequency entry.
+void WritePeakJson(Output& out, const DataPoint& point);
+
+} // namespace joltscope::cli
