@@ -249,4 +249,66 @@
         <translation>总页数:</translation>
     </message>
 </context>
+<context>
+    <name>joltscope::FileTreeController</name>
+    <message>
+        <source>Read TF card failed</source>
+        <translation>读取TF卡失败</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::SaveDeleteController</name>
+    <message>
+        <source>There is no item in the file list</source>
+        <translation>文件列表中无文件</translation>
+    </message>
+    <message>
+        <source>BIN files (*.BIN)</source>
+        <translation>BIN文件 (*.BIN)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Please choose the file you want to save</source>
+        <translation>请选择您想保存的文件</translation>
+    </message>
+    <message>
+        <source>Saving file:%1</source>
+        <translation>正在保存文件:%1</translation>
+    </message>
+    <message>
+        <source>Save successed</source>
+        <translation>保存完成</translation>
+    </message>
+    <message>
+        <source>%1 has been there, do you want to overlay it?</source>
+        <translation>%1文件已经存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>%1save failed</source>
+        <translation>%1保存失败</translation>
+    </message>
+    <message>
+        <source>Please choose the file you want to delete</source>
+        <translation>请选择您想删除的文件</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the file you choose,and please save it before deletion</source>
+        <translation>您是否确定删除选中的文件? 删除前请注意保存</translation>
+    </message>
+    <message>
+        <source>Deleting file is in progress:%1</source>
+        <translation>正在删除文件:%1</translation>
+    </message>
+    <message>
+        <source>Delete file:%1fail</source>
+        <translation>删除文件:%1失败</translation>
+    </message>
+    <message>
+        <source>Deletion operation is finished</source>
+        <translation>删除完成</translation>
+    </message>
+</context>
 </TS>

@@ -12,6 +12,9 @@ struct ProgramOptions {
     QStringList cardFolders;    // --card DIR, each one shown as a card volume
     QStringList serialPorts;    // --port PATH, added to the ports searched for recorders
     QString screenshotPath;     // --screenshot FILE: save the shown window there and quit
+    // Where the mount table and sysfs are read: the running system, or a made-up one in
+    // tests. No option sets it.
+    QString systemRoot = QStringLiteral("/");
 };
 
 struct ParsedCommandLine {

@@ -1,4 +1,6 @@
 // Start of both editions; JOLTSCOPE_EDITION names the edition this executable is.
+#include <QFileInfo>
+
 #include <cstdio>
 
 #include "gui/app/application.h"
@@ -28,6 +30,12 @@ int main(int argc, char* argv[]) {
     if (!commandLine.helpText.isEmpty()) {
         std::fputs(qPrintable(commandLine.helpText), stdout);
         return 0;
+    }
+    for (const QString& folder : commandLine.options.cardFolders) {
+        if (!QFileInfo(folder).isDir()) {
+            std::fprintf(stderr, "--card %s: no such folder\n", qPrintable(folder));
+            return usageError;
+        }
     }
 
     return joltscope::CApplication::RunShowingFailure([&] {

@@ -1,6 +1,7 @@
 #include "gui/app/tform_main.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenu>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -9,6 +10,10 @@
 #include "gui/display/channel_colours.h"
 #include "gui/display/chart_setup.h"
 #include "gui/display/data_list_columns.h"
+#include "gui/recordings/file_tree_controller.h"
+#include "gui/recordings/path_text.h"
+#include "gui/recordings/save_delete_controller.h"
+#include "gui/recordings/volume_watcher.h"
 #include "ui_TForm_Main.h"
 
 namespace joltscope {
@@ -116,11 +121,25 @@ void TForm_Main::ConnectRoutes() {
 
 // Runs once the window is constructed.
 void TForm_Main::FormCreate() {
+    ShowCardVolumes();
+
     auto* dataListTitles = new QStandardItemModel(0, DataListColumns::count, this);
     dataListTitles->setHorizontalHeaderLabels(DataListColumns::Titles());
     ui_->RzStringGrid_DataList->setModel(dataListTitles);
 
     ui_->RzPageControl_Wave->setCurrentIndex(0);
+}
+
+// The card volumes present now, then the folders named on the command line; the tree follows
+// volumes that arrive and go from now on.
+void TForm_Main::ShowCardVolumes() {
+    auto* volumeWatcher = new VolumeWatcher(ToFsPath(options_.systemRoot), this);
+    fileTree_ = new FileTreeController(ui_->RzCheckTree_FileList, volumeWatcher, this);
+    saveDelete_ = new SaveDeleteController(fileTree_, this);
+    fileTree_->ScanVolumes();
+    for (const QString& folder : options_.cardFolders) {
+        fileTree_->AddVolume(QDir::cleanPath(QDir(folder).absolutePath()));
+    }
 }
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
@@ -138,12 +157,25 @@ void TForm_Main::RzToolbarButton_HelpClick() {
     }
 }
 
+void TForm_Main::RzToolbarButton_SaveClick() {
+    saveDelete_->SaveCheckedFiles();
+}
+
+void TForm_Main::RzToolbarButton_DeleteFileClick() {
+    saveDelete_->DeleteCheckedFiles();
+}
+
+// A volume node opens nothing.
+void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
+    if (const auto path = FileTreeController::FilePath(item)) {
+        emit RecordingChosen(*path);
+    }
+}
+
 // The handlers below stay empty until the part that carries out their command is wired in;
 // their controls are disabled in the window definition until then.
 
 void TForm_Main::RzToolbarButton_OpenFileClick() {}
-void TForm_Main::RzToolbarButton_SaveClick() {}
-void TForm_Main::RzToolbarButton_DeleteFileClick() {}
 void TForm_Main::RzToolbarButton_ExportClick() {}
 void TForm_Main::RzToolbarButton_PrintClick() {}
 void TForm_Main::RzToolbarButton_FilterFileClick() {}
@@ -168,7 +200,6 @@ void TForm_Main::RzToolbarButton_PrePageClick() {}
 void TForm_Main::RzToolbarButton_NextPageClick() {}
 void TForm_Main::RzToolbarButton_LastPageClick() {}
 
-void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* /*item*/) {}
 void TForm_Main::DevListDblClick() {}
 void TForm_Main::DevDisConnectClick() {}
 void TForm_Main::RzToolbarButton_DevFreshClick() {}

@@ -19,6 +19,9 @@ class TForm_Main;
 
 namespace joltscope {
 
+class FileTreeController;
+class SaveDeleteController;
+
 class TForm_Main : public QMainWindow {
     Q_OBJECT
 
@@ -28,6 +31,10 @@ public:
 
     // What the command line asked for: recordings, card folders and serial ports.
     const ProgramOptions& Options() const { return options_; }
+
+signals:
+    // A file node of the card file tree was double-clicked: the recording to open.
+    void RecordingChosen(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,10 +82,14 @@ private:
     void FormCreate();
     void FormClose();
 
+    void ShowCardVolumes();
+
     std::unique_ptr<Ui::TForm_Main> ui_;
     ProgramOptions options_;
     QMenu* PopupMenu_DevOperate = nullptr;
     OwnedDialogs dialogs_;
+    FileTreeController* fileTree_ = nullptr;
+    SaveDeleteController* saveDelete_ = nullptr;
 };
 
 } // namespace joltscope

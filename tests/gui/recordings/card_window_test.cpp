@@ -1,91 +1,76 @@
-// Saving and deleting checked card files, with every question answered as a user would.
+// The card file tree of the main window, and saving and deleting checked card files through
+// the toolbar, with every question answered as a user would.
 #include <QSignalSpy>
-#include <QTest>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
-#include <fstream>
-#include <iterator>
-
-#include "gui/recordings/file_tree_controller.h"
-#include "gui/recordings/save_delete_controller.h"
+#include "card_window.h"
 #include "gui/recordings/tform_savefile.h"
-#include "gui/recordings/volume_watcher.h"
 #include "support/modal_answerer.h"
-#include "support/system_root_fixture.h"
-#include "support/temp_dir.h"
 
 namespace joltscope {
-namespace {
 
-namespace fs = std::filesystem;
-using testing::ModalAnswerer;
-using testing::TempDir;
-using testing::WriteTextFile;
+using namespace testing;
+using Bus = SystemRootFixture::Bus;
 
-QString Text(const fs::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-QStringList FolderNames(const fs::path& folder) {
-    QStringList names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.append(QString::fromStdString(entry.path().filename().string()));
-    names.sort();
-    return names;
-}
-
-// A window with the card file tree, the two commands and card folders in a test folder.
-struct Window {
-    Window()
-        : watcher(dir.path()) {
-        new QVBoxLayout(&widget);
-        widget.layout()->addWidget(&tree);
-        fileTree = new FileTreeController(&tree, &watcher, &widget);
-        commands = new SaveDeleteController(fileTree, &widget);
-    }
-    fs::path Card(const std::string& name) const { return dir / name; }
-    void AddCard(const std::string& name) { fileTree->AddVolume(Text(Card(name))); }
-    void Check(int volume, const QString& file) {
-        QTreeWidgetItem* node = tree.topLevelItem(volume);
-        for (int i = 0; i < node->childCount(); ++i) {
-            if (node->child(i)->text(0) == file)
-                node->child(i)->setCheckState(0, Qt::Checked);
-        }
-    }
-
-    TempDir dir;
-    QWidget widget;
-    QTreeWidget tree;
-    VolumeWatcher watcher;
-    FileTreeController* fileTree = nullptr;
-    SaveDeleteController* commands = nullptr;
-};
-
-} // namespace
-
-class SaveDeleteTest : public QObject {
+class CardWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void tellsWhenThereIsNothingToWorkOn() {
+    void listsCardVolumesThenCardFoldersAndFollowsVolumesThatComeAndGo() {
         Window window;
+        window.system.AddDisk("sdb", 8, 16, Bus::Usb, true);
+        window.system.AddPartition("sdb", "sdb1", 8, 17);
+        window.system.AddDisk("sdc", 8, 32, Bus::Usb, true);
+        window.system.AddPartition("sdc", "sdc1", 8, 33);
+        window.system.SetMounts({{8, 17, "/media/STICK"}});
+        WriteTextFile(window.system.Folder("/media/STICK") / "S.BIN", "recording");
+        WriteTextFile(window.system.Folder("/media/LATE") / "L.BIN", "recording");
+        WriteTextFile(window.Card("E") / "A.BIN", "recording");
+        window.Open({"E/../E"});
+        const QString stick = Text(window.system.Folder("/media/STICK"));
+        const QString late = Text(window.system.Folder("/media/LATE"));
+        const QString card = Text(window.Card("E"));
+        QCOMPARE(VolumeTexts(*window.tree), (QStringList{stick, card}));
+
+        window.system.SetMounts({{8, 17, "/media/STICK"}, {8, 33, "/media/LATE"}});
+        QTRY_COMPARE(VolumeTexts(*window.tree), (QStringList{stick, card, late}));
+        window.system.SetMounts({{8, 33, "/media/LATE"}});
+        QTRY_COMPARE(VolumeTexts(*window.tree), (QStringList{card, late}));
+    }
+
+    void aDoubleClickOnAFileNodeChoosesItsRecording() {
+        Window window;
+        WriteTextFile(window.Card("E") / "A.BIN", "recording");
+        WriteTextFile(window.Card("E") / "B.BIN", "recording");
+        window.Open({"E"});
+        QSignalSpy chosen(window.main.get(), &TForm_Main::RecordingChosen);
+        // A double click is a press and a release, then the second press.
+        const auto doubleClick = [&](QTreeWidgetItem* item) {
+            const QPoint centre = window.tree->visualItemRect(item).center();
+            QTest::mouseClick(window.tree->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(window.tree->viewport(), Qt::LeftButton, {}, centre);
+        };
+        QTreeWidgetItem* volume = window.tree->topLevelItem(0);
+        doubleClick(volume->child(1));
+        doubleClick(volume);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), Text(window.Card("E") / "B.BIN"));
+    }
+
+    void tellsWhenThereIsNothingToWorkOn() {
+        Window empty;
+        empty.Open();
         ModalAnswerer answerer;
         answerer.AnswerMessage(QMessageBox::Ok);
         answerer.AnswerMessage(QMessageBox::Ok);
-        window.commands->SaveCheckedFiles();
-        window.commands->DeleteCheckedFiles();
+        empty.Save();
+        empty.Delete();
+        Window window;
         WriteTextFile(window.Card("E") / "A.BIN", "recording");
-        window.AddCard("E");
+        window.Open({"E"});
         answerer.AnswerMessage(QMessageBox::Ok);
         answerer.AnswerMessage(QMessageBox::Ok);
-        window.commands->SaveCheckedFiles();
-        window.commands->DeleteCheckedFiles();
+        window.Save();
+        window.Delete();
         QCOMPARE(answerer.messages(), (QStringList{"There is no item in the file list",
                                                    "There is no item in the file list",
                                                    "Please choose the file you want to save",
@@ -98,13 +83,13 @@ private slots:
         Window window;
         WriteTextFile(window.Card("E") / "A.BIN", "recording");
         fs::create_directory_symlink(window.Card("E"), window.dir / "E-link");
-        window.AddCard("E");
+        window.Open({"E"});
         window.Check(0, "A.BIN");
         for (const char* folder : {"E", "E-link", "E/../E"}) {
             ModalAnswerer answerer;
             answerer.AnswerFileDialog(Text(window.dir / folder / "111"));
             answerer.AnswerMessage(QMessageBox::Ok);
-            window.commands->SaveCheckedFiles();
+            window.Save();
             QCOMPARE(answerer.messages(), QStringList{"Save successed"});
             QCOMPARE(answerer.icons(), QList{QMessageBox::Information});
             QVERIFY(answerer.allAnswered());
@@ -119,21 +104,20 @@ private slots:
             WriteTextFile(window.Card("E") / "A.BIN", "from E");
             WriteTextFile(window.Card("F") / "A.BIN", "from F");
             WriteTextFile(window.Card("F") / "B.BIN", "B from F");
-            window.AddCard("E");
-            window.AddCard("F");
-            window.tree.topLevelItem(0)->setCheckState(0, Qt::Checked);
-            window.tree.topLevelItem(1)->setCheckState(0, Qt::Checked);
+            window.Open({"E", "F"});
+            window.tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            window.tree->topLevelItem(1)->setCheckState(0, Qt::Checked);
             fs::create_directories(window.dir / "saved");
 
             QStringList progressTexts;
-            connect(window.commands, &SaveDeleteController::copyProgress, [&] {
-                progressTexts.append(window.widget.findChild<TForm_SaveFile*>()->ProgressText());
+            connect(window.Commands(), &SaveDeleteController::copyProgress, [&] {
+                progressTexts.append(window.main->findChild<TForm_SaveFile*>()->ProgressText());
             });
             ModalAnswerer answerer;
             answerer.AnswerFileDialog(Text(window.dir / "saved/111"));
             answerer.AnswerMessage(answer);
             answerer.AnswerMessage(QMessageBox::Ok);
-            window.commands->SaveCheckedFiles();
+            window.Save();
 
             QCOMPARE(answerer.messages(),
                      (QStringList{"A.BIN has been there, do you want to overlay it?",
@@ -144,7 +128,7 @@ private slots:
             QCOMPARE(ReadFile(window.dir / "saved/B.BIN"), "B from F");
             QCOMPARE(FolderNames(window.dir / "saved"), (QStringList{"A.BIN", "B.BIN"}));
             QVERIFY(progressTexts.contains("Saving file:B.BIN"));
-            QVERIFY(window.widget.findChild<TForm_SaveFile*>() == nullptr);
+            QVERIFY(window.main->findChild<TForm_SaveFile*>() == nullptr);
         }
     }
 
@@ -154,9 +138,9 @@ private slots:
         WriteTextFile(window.Card("E") / "A.BIN", std::string(1'000'000, 'n'));
         WriteTextFile(window.Card("E") / "B.BIN", "B");
         WriteTextFile(window.dir / "saved/A.BIN", "older copy");
-        window.AddCard("E");
-        window.tree.topLevelItem(0)->setCheckState(0, Qt::Checked);
-        connect(window.commands, &SaveDeleteController::copyProgress, [&] {
+        window.Open({"E"});
+        window.tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        connect(window.Commands(), &SaveDeleteController::copyProgress, [&] {
             if (fs::file_size(window.Card("E") / "A.BIN") > 1000)
                 fs::resize_file(window.Card("E") / "A.BIN", 1000);
         });
@@ -166,7 +150,7 @@ private slots:
         answerer.AnswerMessage(QMessageBox::Ok);
         answerer.AnswerMessage(QMessageBox::Ok);
         answerer.AnswerMessage(QMessageBox::Ok);
-        window.commands->SaveCheckedFiles();
+        window.Save();
 
         QCOMPARE(answerer.messages(),
                  (QStringList{"A.BIN has been there, do you want to overlay it?",
@@ -179,11 +163,11 @@ private slots:
     void cancellingTheFolderDialogDoesNothing() {
         Window window;
         WriteTextFile(window.Card("E") / "A.BIN", "recording");
-        window.AddCard("E");
+        window.Open({"E"});
         window.Check(0, "A.BIN");
         ModalAnswerer answerer;
         answerer.AnswerFileDialog({});
-        window.commands->SaveCheckedFiles();
+        window.Save();
         QVERIFY(answerer.allAnswered());
         QVERIFY(answerer.messages().isEmpty());
     }
@@ -192,7 +176,7 @@ private slots:
         Window window;
         for (const char* name : {"A.BIN", "B.BIN", "C.BIN"})
             WriteTextFile(window.Card("E") / name, "recording");
-        window.AddCard("E");
+        window.Open({"E"});
         window.Check(0, "A.BIN");
         window.Check(0, "B.BIN");
         fs::remove(window.Card("E") / "A.BIN");
@@ -201,7 +185,7 @@ private slots:
         answerer.AnswerMessage(QMessageBox::Ok);
         answerer.AnswerMessage(QMessageBox::Ok);
         answerer.AnswerMessage(QMessageBox::Ok);
-        window.commands->DeleteCheckedFiles();
+        window.Delete();
 
         QCOMPARE(answerer.messages(),
                  (QStringList{"Are you sure to delete the file you choose,and please save it "
@@ -209,18 +193,18 @@ private slots:
                               "Delete file:A.BINfail", "Deletion operation is finished"}));
         QCOMPARE(answerer.icons(), QList<QMessageBox::Icon>(3, QMessageBox::Warning));
         QCOMPARE(FolderNames(window.Card("E")), QStringList{"C.BIN"});
-        QCOMPARE(window.tree.topLevelItem(0)->childCount(), 1);
-        QCOMPARE(window.tree.topLevelItem(0)->child(0)->text(0), "C.BIN");
+        QCOMPARE(window.tree->topLevelItem(0)->childCount(), 1);
+        QCOMPARE(window.tree->topLevelItem(0)->child(0)->text(0), "C.BIN");
     }
 
     void deletesNothingWhenTheQuestionIsCancelled() {
         Window window;
         WriteTextFile(window.Card("E") / "A.BIN", "recording");
-        window.AddCard("E");
+        window.Open({"E"});
         window.Check(0, "A.BIN");
         ModalAnswerer answerer;
         answerer.AnswerMessage(QMessageBox::Cancel);
-        window.commands->DeleteCheckedFiles();
+        window.Delete();
         QCOMPARE(answerer.messages().size(), 1);
         QVERIFY(fs::exists(window.Card("E") / "A.BIN"));
     }
@@ -228,5 +212,5 @@ private slots:
 
 } // namespace joltscope
 
-QTEST_MAIN(joltscope::SaveDeleteTest)
-#include "save_delete_test.moc"
+QTEST_MAIN(joltscope::CardWindowTest)
+#include "card_window_test.moc"
