@@ -167,6 +167,17 @@ TEST(FileDesign, AnHourChangeStartsANewHourList) {
     EXPECT_EQ(design.GetHourGroups()[1].size(), 2U);
 }
 
+TEST(FileDesign, AnHourChangeWhileTheHourListIsEmptyStartsNoList) {
+    TempDir dir;
+    RecordingBuilder builder;
+    Triggers(builder, 300, {9, 59, 59});
+    Triggers(builder, 300, {10, 0, 0});
+    const FileDesign design = Open(builder, dir);
+    ASSERT_EQ(design.GetHourGroups().size(), 1U);
+    EXPECT_EQ(design.GetHourGroups()[0].size(), 1U);
+    EXPECT_EQ(design.GetStartTime(), (TimeOfDay{9, 59, 59}));
+}
+
 TEST(FileDesign, FilteredValuesAreLimitedTo16g) {
     TempDir dir;
     RecordingBuilder builder;

@@ -1,0 +1,26 @@
+// A second, deliberately plain decoder for tests: it follows the decoding rules record by
+// record on one thread, as written, with bursts as lists of samples that carry their time.
+// FileDesign, which pipelines and shares the work, must give the same lists.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/recordings/data_point.h"
+#include "core/recordings/file_design.h"
+
+namespace joltscope::testing {
+
+struct StepByStepRecording {
+    std::vector<std::vector<DataPoint>> hourGroups;
+    std::vector<std::vector<DataPoint>> bursts;
+    std::vector<DataPoint> peakFrequencies;
+    TimeOfDay startTime;
+    TimeOfDay endTime;
+    Extremes extremes;
+};
+
+// bytes: a whole, valid recording file.
+StepByStepRecording DecodeStepByStep(const std::vector<std::uint8_t>& bytes);
+
+} // namespace joltscope::testing
