@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/arguments.h"
 #include "core/common/code_page.h"
 #include "core/device/device_com_base.h"
 #include "core/device/device_text.h"
@@ -17,7 +18,7 @@
 namespace joltscope::cli {
 namespace {
 
-const char* const kUsage =
+constexpr std::string_view kUsage =
     R"(Usage: joltscope-cli device --port PATH [--codepage NAME] COMMAND [ARGUMENTS]
 
 Reads and sets the recorder on the serial port PATH (such as /dev/ttyUSB0).
@@ -51,49 +52,35 @@ constexpr TransportOption kTransportOptions[] = {
 struct DeviceArgs {
     std::string port;
     CodePage codePage = CodePage::Gbk;
-    std::string_view command;
-    std::vector<std::string_view> operands;
-    std::map<std::string_view, std::string_view> transport; // by option name
+    std::string command;
+    std::vector<std::string> operands;
+    std::map<std::string_view, std::string> transport; // by option name
 };
 
 int BadArguments(const std::string& message) {
-    std::fprintf(stderr, "joltscope-cli device: %s\nTry 'joltscope-cli device --help'.\n",
-                 message.c_str());
-    return kExitBadArguments;
-}
-
-bool IsTransportOption(std::string_view option) {
-    for (const TransportOption& known : kTransportOptions) {
-        if (known.name == option)
-            return true;
-    }
-    return false;
+    return UsageError("device", kUsage, message);
 }
 
 std::optional<std::string> ParseArgs(SubcommandArgs args, DeviceArgs& parsed) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool takesValue = arg == "--port" || arg == "--codepage" || IsTransportOption(arg);
-        if (!takesValue) {
-            if (arg.starts_with("--") && arg.size() > 2)
-                return "unknown option " + std::string(arg);
-            (parsed.command.empty() ? parsed.command : parsed.operands.emplace_back()) = arg;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return "missing value after " + std::string(arg);
-        const std::string_view value = args[++i];
-        if (arg == "--port")
-            parsed.port = std::string(value);
-        else if (arg == "--codepage" && !ParseCodePage(value, parsed.codePage))
-            return "unknown code page " + std::string(value);
-        else if (IsTransportOption(arg))
-            parsed.transport[arg] = value;
+    Arguments arguments(args);
+    std::string error;
+    parsed.port = arguments.TakeOption("--port", error).value_or("");
+    const std::optional<std::string> codePage = arguments.TakeOption("--codepage", error);
+    for (const TransportOption& option : kTransportOptions) {
+        if (std::optional<std::string> text = arguments.TakeOption(option.name, error))
+            parsed.transport[option.name] = std::move(*text);
     }
+    std::vector<std::string> positionals = arguments.Positionals(error);
+    if (!error.empty())
+        return error;
+    if (codePage && !ParseCodePage(*codePage, parsed.codePage))
+        return "unknown code page " + *codePage;
     if (parsed.port.empty())
         return "--port PATH is required";
-    if (parsed.command.empty())
+    if (positionals.empty())
         return "a command is required";
+    parsed.command = positionals.front();
+    parsed.operands.assign(positionals.begin() + 1, positionals.end());
     if (!parsed.transport.empty() && parsed.command != "set-transport")
         return "transport texts go with set-transport only";
     return std::nullopt;
@@ -143,17 +130,15 @@ public:
         if (device_.Open(args_.port))
             return true;
         std::fprintf(stderr,
-                     "joltscope-cli device %.*s: cannot open %s: it is missing, held by another "
+                     "joltscope-cli device %s: cannot open %s: it is missing, held by another "
                      "program or not a serial port\n",
-                     static_cast<int>(args_.command.size()), args_.command.data(),
-                     args_.port.c_str());
+                     args_.command.c_str(), args_.port.c_str());
         return false;
     }
 
     // Names the command that failed and why; returns the exit code.
     int Failed(DeviceCommand command) const {
-        std::fprintf(stderr, "joltscope-cli device %.*s: %s failed: %s\n",
-                     static_cast<int>(args_.command.size()), args_.command.data(),
+        std::fprintf(stderr, "joltscope-cli device %s: %s failed: %s\n", args_.command.c_str(),
                      CommandName(static_cast<std::uint8_t>(command)).c_str(),
                      DescribeOutcome(device_.GetLastOutcome()));
         return kExitDeviceFailed;
@@ -254,7 +239,7 @@ int SetTransport(Session& session, const DeviceArgs& args) {
     TransportInfo transport;
     const auto text = [&](std::string_view option) {
         const auto found = args.transport.find(option);
-        return found == args.transport.end() ? std::string_view() : found->second;
+        return found == args.transport.end() ? std::string_view() : std::string_view(found->second);
     };
     for (const std::optional<std::string>& problem :
          {EncodeFor(transport.vehicleType, "--vehicle", text("--vehicle"), args.codePage),
@@ -291,7 +276,7 @@ int SetName(Session& session, std::string_view operand, CodePage codePage) {
 int RunDeviceCommand(SubcommandArgs args) {
     for (const std::string_view arg : args) {
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
             return kExitSuccess;
         }
     }
@@ -308,14 +293,15 @@ int RunDeviceCommand(SubcommandArgs args) {
     const auto known = std::find_if(std::begin(kCommands), std::end(kCommands),
                                     [&](const Command& c) { return c.name == parsed.command; });
     if (known == std::end(kCommands))
-        return BadArguments("unknown command '" + std::string(parsed.command) + "'");
+        return BadArguments("unknown command '" + parsed.command + "'");
     if (parsed.operands.size() != known->operands)
-        return BadArguments(std::string(parsed.command) + " takes " +
-                            std::to_string(known->operands) + " argument(s)");
+        return BadArguments(parsed.command + " takes " + std::to_string(known->operands) +
+                            " argument(s)");
 
     Session session(parsed);
     const std::string_view command = parsed.command;
-    const std::string_view operand = parsed.operands.empty() ? "" : parsed.operands[0];
+    const std::string_view operand =
+        parsed.operands.empty() ? std::string_view() : std::string_view(parsed.operands[0]);
     if (command == "info")
         return Info(session);
     if (command == "get-time")
