@@ -111,6 +111,10 @@ int main() {
     std::printf("OpenFile benchmark, %u hardware threads, %d runs per case (best and median)\n",
                 std::thread::hardware_concurrency(), kRunsPerCase);
     std::printf("targets: >= 400 MB/s, peak RSS <= 2.5 x file size\n");
+    // Other work on the machine lengthens the wall time; the CPU time does not depend on it.
+    double load[1] = {0.0};
+    if (::getloadavg(load, 1) == 1)
+        std::printf("load average before the runs: %.2f\n", load[0]);
     bool allOk = true;
     for (const BenchCase& c : cases) {
         const fs::path path = folder / ("bench-" + std::to_string(c.bytes) + ".BIN");

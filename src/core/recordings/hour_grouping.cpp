@@ -1,5 +1,7 @@
 #include "core/recordings/hour_grouping.h"
 
+#include <algorithm>
+
 namespace joltscope {
 namespace {
 
@@ -38,20 +40,44 @@ GroupedRecording HourGrouping::Finish() {
     return std::move(result_);
 }
 
+std::size_t HourGrouping::RunEnd(std::size_t run) const {
+    const auto& runs = records_.triggerTimes;
+    return run + 1 < runs.size() ? runs[run + 1].firstTrigger : records_.triggers.size();
+}
+
+bool HourGrouping::RunEndsAt(std::size_t run, std::size_t trigger) const {
+    // The last run known so far may go on in the records still to be decoded.
+    const auto& runs = records_.triggerTimes;
+    return run + 1 < runs.size() && runs[run + 1].firstTrigger == trigger;
+}
+
+// Trigger records are taken a span at a time: within a span of one time, between two
+// periodic records and inside one block, a second hour check changes nothing, so one check
+// stands for all of them.
 void HourGrouping::TakeRecordsBefore(std::size_t triggerLimit) {
     if (!started_ && !records_.empty) {
         started_ = true;
         currentHour_ = records_.firstTime.hour;
         lastTime_ = records_.firstTime;
     }
-    for (; nextTrigger_ < triggerLimit; ++nextTrigger_) {
+    const auto& periodics = records_.periodics;
+    while (nextTrigger_ < triggerLimit) {
         // Periodic records that came before this trigger record in the file.
-        while (nextPeriodic_ < records_.periodics.size() &&
-               records_.periodics[nextPeriodic_].triggersBefore == nextTrigger_)
-            AddPeriodic(records_.periodics[nextPeriodic_++].point);
-        CheckHour(records_.triggerTimes[nextTrigger_].hour);
-        if ((nextTrigger_ + 1) % kBlockLength == 0)
-            AddBlock(nextTrigger_ / kBlockLength);
+        while (nextPeriodic_ < periodics.size() &&
+               periodics[nextPeriodic_].triggersBefore == nextTrigger_)
+            AddPeriodic(periodics[nextPeriodic_++].point);
+        const std::size_t runEnd = RunEnd(run_);
+        const std::size_t blockEnd = (nextTrigger_ / kBlockLength + 1) * kBlockLength;
+        std::size_t spanEnd = std::min({runEnd, blockEnd, triggerLimit});
+        if (nextPeriodic_ < periodics.size())
+            spanEnd = std::min<std::size_t>(spanEnd, periodics[nextPeriodic_].triggersBefore);
+        CheckHour(records_.triggerTimes[run_].time.hour);
+        nextTrigger_ = spanEnd;
+        if (RunEndsAt(run_, spanEnd))
+            ++run_;
+        // The record that completes a block brings the whole block in.
+        if (spanEnd == blockEnd)
+            AddBlock(blockEnd / kBlockLength - 1);
     }
 }
 
@@ -78,7 +104,11 @@ void HourGrouping::AddPeriodic(const DataPoint& point) {
 
 void HourGrouping::AddBlock(std::size_t block) {
     const std::size_t first = block * kBlockLength;
-    const TimeOfDay firstTime = records_.triggerTimes[first];
+    const std::size_t end = first + kBlockLength;
+    const auto& runs = records_.triggerTimes;
+    while (blockRun_ + 1 < runs.size() && runs[blockRun_ + 1].firstTrigger <= first)
+        ++blockRun_;
+    const TimeOfDay firstTime = runs[blockRun_].time;
     // Block entries get distinct, increasing times even when blocks share a second.
     if (firstBlock_ || TimeOfDayDiff(firstTime, lastBlockTime_) > 0)
         lastBlockTime_ = firstTime;
@@ -89,23 +119,42 @@ void HourGrouping::AddBlock(std::size_t block) {
     result_.peakFrequencies.push_back(
         DataPoint{lastBlockTime_, peak.x, peak.y, peak.z, 0, 0, kNoBurst});
 
-    for (std::size_t i = first; i < first + kBlockLength; ++i) {
-        const TimeOfDay time = records_.triggerTimes[i];
-        if (TimeOfDayDiff(time, lastTime_) <= kMaxBurstGap) {
-            if (burstCount_ == 0)
-                burstFirst_ = static_cast<std::uint32_t>(i);
-            if (++burstCount_ == kMaxBurstLength) {
-                CloseBurst(burstContinues_);
-                burstContinues_ = true;
-            }
-        } else {
-            CloseBurst(burstContinues_);
-            burstFirst_ = static_cast<std::uint32_t>(i);
-            burstCount_ = 1;
-            burstContinues_ = false;
-        }
-        lastTime_ = time;
+    for (std::size_t from = first; from < end;) {
+        const std::size_t to = std::min(RunEnd(blockRun_), end);
+        AddSamples(from, to, runs[blockRun_].time);
+        from = to;
+        if (RunEndsAt(blockRun_, to))
+            ++blockRun_;
     }
+}
+
+void HourGrouping::AddSamples(std::size_t first, std::size_t end, TimeOfDay time) {
+    // The first sample of the span is measured against the time before it.
+    if (TimeOfDayDiff(time, lastTime_) > kMaxBurstGap) {
+        CloseBurst(burstContinues_);
+        StartBurst(first, time);
+        burstCount_ = 1;
+        burstContinues_ = false;
+        ++first;
+    }
+    lastTime_ = time;
+    // The rest follow at no gap at all: they join the burst, which is cut at its longest.
+    while (first < end) {
+        if (burstCount_ == 0)
+            StartBurst(first, time);
+        const std::size_t taken = std::min(end - first, kMaxBurstLength - burstCount_);
+        burstCount_ += static_cast<std::uint32_t>(taken);
+        first += taken;
+        if (burstCount_ == kMaxBurstLength) {
+            CloseBurst(burstContinues_);
+            burstContinues_ = true;
+        }
+    }
+}
+
+void HourGrouping::StartBurst(std::size_t sample, TimeOfDay time) {
+    burstFirst_ = static_cast<std::uint32_t>(sample);
+    burstFirstTime_ = time;
 }
 
 // A burst takes its first sample's time, moved so that consecutive bursts differ: one second
@@ -114,7 +163,7 @@ void HourGrouping::AddBlock(std::size_t block) {
 void HourGrouping::CloseBurst(bool continues) {
     if (burstCount_ == 0)
         return;
-    TimeOfDay time = records_.triggerTimes[burstFirst_];
+    TimeOfDay time = burstFirstTime_;
     if (!result_.bursts.empty()) {
         const TimeOfDay previous = result_.bursts.back().time;
         if (continues)

@@ -38,7 +38,14 @@ private:
     void CheckHour(std::uint8_t hour);
     void AddPeriodic(const DataPoint& point);
     void AddBlock(std::size_t block);
+    // Samples first to end - 1 of a block, which all carry time.
+    void AddSamples(std::size_t first, std::size_t end, TimeOfDay time);
+    void StartBurst(std::size_t sample, TimeOfDay time);
     void CloseBurst(bool continues);
+    // Index of the first trigger record after the time run at index run, as far as decoded.
+    std::size_t RunEnd(std::size_t run) const;
+    // Whether the next run starts at trigger.
+    bool RunEndsAt(std::size_t run, std::size_t trigger) const;
 
     const DecodedRecords& records_;
     const TriggerSample* filtered_;
@@ -47,6 +54,8 @@ private:
 
     std::size_t nextTrigger_ = 0;
     std::size_t nextPeriodic_ = 0;
+    std::size_t run_ = 0;      // the time run of the next trigger record
+    std::size_t blockRun_ = 0; // the time run of the first sample of the next block
     bool started_ = false;
     HourGroup hourList_;
     std::uint8_t currentHour_ = 0;
@@ -54,6 +63,7 @@ private:
     TimeOfDay lastBlockTime_;
     bool firstBlock_ = true;
     std::uint32_t burstFirst_ = 0;
+    TimeOfDay burstFirstTime_;
     std::uint32_t burstCount_ = 0;
     bool burstContinues_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <new>
 
 #include "core/recordings/recording_format.h"
 
@@ -17,8 +19,10 @@ std::string TimeText(const std::uint8_t* record) {
 } // namespace
 
 RecordDecoder::RecordDecoder(std::uint64_t recordCount) {
+    // Trigger samples are counted in 32 bits; a file that large would not fit in memory.
+    if (recordCount > std::numeric_limits<std::uint32_t>::max())
+        throw std::bad_alloc();
     result_.triggers = LargeBuffer<TriggerSample>(recordCount);
-    result_.triggerTimes = LargeBuffer<TimeOfDay>(recordCount);
 }
 
 bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& error) {
@@ -32,9 +36,12 @@ bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& err
     }
     // The loop keeps everything it changes in locals: stores through byte-sized fields could
     // otherwise alias any member and force reloads on every record.
-    TriggerSample* trigger = out.triggers.WritePosition();
-    TimeOfDay* triggerTime = out.triggerTimes.WritePosition();
+    TriggerSample* const firstTrigger = out.triggers.WritePosition();
+    TriggerSample* trigger = firstTrigger;
     const std::size_t triggersBefore = out.triggers.size();
+    TimeOfDay lastTriggerTime =
+        out.triggerTimes.empty() ? TimeOfDay{} : out.triggerTimes.back().time;
+    bool anyTrigger = !out.triggerTimes.empty();
     std::int8_t minTemperature = out.minTemperature, maxTemperature = out.maxTemperature;
     std::int8_t minHumidity = out.minHumidity, maxHumidity = out.maxHumidity;
     std::size_t decoded = 0;
@@ -61,11 +68,17 @@ bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& err
         const float y = DecodeAcceleration(record[6], record[7]);
         const float z = DecodeAcceleration(record[8], record[9]);
         if (record[0] == static_cast<std::uint8_t>(SampleKind::Trigger)) {
+            if (!anyTrigger || !(time == lastTriggerTime)) {
+                const auto index =
+                    triggersBefore + static_cast<std::size_t>(trigger - firstTrigger);
+                out.triggerTimes.push_back({static_cast<std::uint32_t>(index), time});
+                lastTriggerTime = time;
+                anyTrigger = true;
+            }
             *trigger++ = {x, y, z, temperature, humidity};
-            *triggerTime++ = time;
         } else if (record[0] == static_cast<std::uint8_t>(SampleKind::Periodic)) {
             const std::size_t triggersSoFar =
-                triggersBefore + static_cast<std::size_t>(trigger - out.triggers.WritePosition());
+                triggersBefore + static_cast<std::size_t>(trigger - firstTrigger);
             out.periodics.push_back(
                 {triggersSoFar, DataPoint{time, x, y, z, temperature, humidity, kNoBurst}});
         } else {
@@ -75,9 +88,7 @@ bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& err
             break;
         }
     }
-    out.triggers.Commit(static_cast<std::size_t>(trigger - out.triggers.WritePosition()));
-    out.triggerTimes.Commit(
-        static_cast<std::size_t>(triggerTime - out.triggerTimes.WritePosition()));
+    out.triggers.Commit(static_cast<std::size_t>(trigger - firstTrigger));
     out.minTemperature = minTemperature;
     out.maxTemperature = maxTemperature;
     out.minHumidity = minHumidity;

@@ -18,11 +18,17 @@ struct DecodedRecords {
         DataPoint point;
     };
 
+    // Trigger records from firstTrigger on carry time, up to the next run. Thousands of
+    // trigger samples share each second, so runs keep their times in little room.
+    struct TimeRun {
+        std::uint32_t firstTrigger = 0;
+        TimeOfDay time;
+    };
+
     std::vector<Periodic> periodics;
-    // Trigger records in file order, unfiltered; their times are kept beside them until the
-    // records are grouped.
+    // Trigger records in file order, unfiltered.
     LargeBuffer<TriggerSample> triggers;
-    LargeBuffer<TimeOfDay> triggerTimes;
+    std::vector<TimeRun> triggerTimes;
     bool empty = true;
     TimeOfDay firstTime; // time of the first record
     // Temperature and humidity range over every record, from the starting values
