@@ -14,10 +14,18 @@ BlockPipeline::~BlockPipeline() {
     Finish();
 }
 
+std::span<TriggerSample, kBlockLength> BlockPipeline::Block(std::size_t block) const {
+    return std::span<TriggerSample, kBlockLength>(samples_ + block * kBlockLength, kBlockLength);
+}
+
 void BlockPipeline::SamplesDecoded(std::size_t triggerCount) {
     const std::size_t complete = triggerCount / kBlockLength;
     if (complete == handedOver_)
         return;
+    for (std::size_t block = handedOver_; block < complete; ++block) {
+        if (block % kDecoderShare == 0)
+            peaks_[block] = ComputePeakFrequencies(Block(block));
+    }
     handedOver_ = complete;
     ready_.store(complete, std::memory_order_release);
     ready_.notify_one();
@@ -43,11 +51,10 @@ void BlockPipeline::RunWorker() {
         const std::uint64_t state = ready_.load(std::memory_order_acquire);
         const std::size_t ready = state & ~kFinished;
         for (; done < ready; ++done) {
-            const std::span<TriggerSample, kBlockLength> block(samples_ + done * kBlockLength,
-                                                               kBlockLength);
             // The spectrum is taken before the filter changes the values.
-            peaks_[done] = ComputePeakFrequencies(block);
-            FilterTriggerBlock(block, filter_, range_);
+            if (done % kDecoderShare != 0)
+                peaks_[done] = ComputePeakFrequencies(Block(done));
+            FilterTriggerBlock(Block(done), filter_, range_);
             filtered_.store(done + 1, std::memory_order_release);
             filtered_.notify_one();
         }

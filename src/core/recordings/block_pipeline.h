@@ -1,7 +1,8 @@
 // Runs the work on full blocks of trigger samples on a worker thread beside the decoding of
 // the file: the peak frequencies of each unfiltered block, then the block filter, block after
-// block. The decoding thread hands blocks over as they are decoded and reads results as they
-// are done.
+// block. The decoding thread hands blocks over as they are decoded, after taking the spectra
+// of a share of them itself so that both threads are about equally busy, and reads results
+// as they are done. Who computes a spectrum does not change it.
 #pragma once
 
 #include <atomic>
@@ -39,7 +40,10 @@ public:
 private:
     // Blocks handed to the worker, with kFinished set once no more will come.
     static constexpr std::uint64_t kFinished = std::uint64_t{1} << 63;
+    // The decoding thread takes the spectrum of every fifth block (measured on two cores).
+    static constexpr std::size_t kDecoderShare = 5;
 
+    std::span<TriggerSample, kBlockLength> Block(std::size_t block) const;
     void RunWorker();
     void CloseHandOver();
 
