@@ -18,13 +18,19 @@ std::span<TriggerSample, kBlockLength> BlockPipeline::Block(std::size_t block) c
     return std::span<TriggerSample, kBlockLength>(samples_ + block * kBlockLength, kBlockLength);
 }
 
+void BlockPipeline::FindPeaks(std::size_t block) {
+    // Without a filter descriptor the analysis is missing altogether: every peak is 0 Hz.
+    if (filter_)
+        peaks_[block] = ComputePeakFrequencies(Block(block));
+}
+
 void BlockPipeline::SamplesDecoded(std::size_t triggerCount) {
     const std::size_t complete = triggerCount / kBlockLength;
     if (complete == handedOver_)
         return;
     for (std::size_t block = handedOver_; block < complete; ++block) {
         if (block % kDecoderShare == 0)
-            peaks_[block] = ComputePeakFrequencies(Block(block));
+            FindPeaks(block);
     }
     handedOver_ = complete;
     ready_.store(complete, std::memory_order_release);
@@ -53,7 +59,7 @@ void BlockPipeline::RunWorker() {
         for (; done < ready; ++done) {
             // The spectrum is taken before the filter changes the values.
             if (done % kDecoderShare != 0)
-                peaks_[done] = ComputePeakFrequencies(Block(done));
+                FindPeaks(done);
             FilterTriggerBlock(Block(done), filter_, range_);
             filtered_.store(done + 1, std::memory_order_release);
             filtered_.notify_one();

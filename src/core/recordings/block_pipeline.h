@@ -17,7 +17,8 @@ namespace joltscope {
 
 class BlockPipeline {
 public:
-    // samples has room for maxBlocks blocks and does not move while the pipeline runs.
+    // samples has room for maxBlocks blocks and does not move while the pipeline runs. Without
+    // a filter (none), blocks pass unfiltered and their peaks are 0 Hz.
     BlockPipeline(TriggerSample* samples, std::size_t maxBlocks, const FilterHandle& filter);
     ~BlockPipeline();
     BlockPipeline(const BlockPipeline&) = delete;
@@ -44,6 +45,7 @@ private:
     static constexpr std::size_t kDecoderShare = 5;
 
     std::span<TriggerSample, kBlockLength> Block(std::size_t block) const;
+    void FindPeaks(std::size_t block);
     void RunWorker();
     void CloseHandOver();
 
