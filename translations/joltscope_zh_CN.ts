@@ -311,4 +311,11 @@
         <translation>删除完成</translation>
     </message>
 </context>
+<context>
+    <name>joltscope::TForm_Main</name>
+    <message>
+        <source>memory is not enough, please reboot the program</source>
+        <translation>内存不足，请重启软件</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 // Start of both editions; JOLTSCOPE_EDITION names the edition this executable is.
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -42,9 +43,14 @@ int main(int argc, char* argv[]) {
         joltscope::InstallEditionTexts(application);
         joltscope::TForm_Main window(commandLine.options);
         window.showMaximized();
-        if (!commandLine.options.screenshotPath.isEmpty()) {
-            joltscope::ScheduleScreenshot(window, commandLine.options.screenshotPath);
-        }
+        // Recordings named on the command line open once the window is up; the screenshot
+        // waits for them.
+        QTimer::singleShot(0, &window, [&window, &commandLine] {
+            window.OpenCommandLineFiles();
+            if (!commandLine.options.screenshotPath.isEmpty()) {
+                joltscope::ScheduleScreenshot(window, commandLine.options.screenshotPath);
+            }
+        });
         return QApplication::exec();
     });
 }

@@ -2,17 +2,24 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QScreen>
-#include <QStandardItemModel>
 
+#include <exception>
+
+#include "gui/app/edition.h"
 #include "gui/app/tform_help.h"
 #include "gui/display/channel_colours.h"
 #include "gui/display/chart_setup.h"
-#include "gui/display/data_list_columns.h"
+#include "gui/display/data_list_pager.h"
+#include "gui/display/file_info_texts.h"
 #include "gui/recordings/file_tree_controller.h"
 #include "gui/recordings/path_text.h"
+#include "gui/recordings/recording_loader.h"
 #include "gui/recordings/save_delete_controller.h"
+#include "gui/recordings/tform_filetip.h"
+#include "gui/recordings/user_message.h"
 #include "gui/recordings/volume_watcher.h"
 #include "ui_TForm_Main.h"
 
@@ -69,6 +76,7 @@ void TForm_Main::SetUpWindowDefinition() {
 // Dialogs come first to last: device settings, file search, time filter, reading tip,
 // report header, data export, warning value, help. Each is one Create line here.
 void TForm_Main::CreateOwnedDialogs() {
+    dialogs_.Create<TForm_FileTip>(this);
     dialogs_.Create<TForm_Help>(this);
 }
 
@@ -123,9 +131,9 @@ void TForm_Main::ConnectRoutes() {
 void TForm_Main::FormCreate() {
     ShowCardVolumes();
 
-    auto* dataListTitles = new QStandardItemModel(0, DataListColumns::count, this);
-    dataListTitles->setHorizontalHeaderLabels(DataListColumns::Titles());
-    ui_->RzStringGrid_DataList->setModel(dataListTitles);
+    dataList_ =
+        std::make_unique<DataListPager>(*ui_->RzStringGrid_DataList, *ui_->RzLabel_DataListCurPage,
+                                        *ui_->RzLabel_DataListTotalPage);
 
     ui_->RzPageControl_Wave->setCurrentIndex(0);
 }
@@ -151,6 +159,95 @@ void TForm_Main::FormClose() {
     dialogs_.FreeInCreationOrder();
 }
 
+bool TForm_Main::LoadRecording(const QString& path) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    auto* tip = dialogs_.Find<TForm_FileTip>();
+    if (tip == nullptr) {
+        return true; // the window is closing
+    }
+    std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip);
+    if (loaded != nullptr) {
+        recording_ = std::move(loaded);
+        ResetDataList();
+        ShowFileInfo();
+    }
+    return true;
+}
+
+void TForm_Main::OpenCommandLineFiles() {
+    for (const QString& path : options_.recordingFiles) {
+        LoadRecording(path);
+    }
+}
+
+const FileDesign* TForm_Main::CurrentRecording() const {
+    return recording_ != nullptr ? &recording_->design : nullptr;
+}
+
+QString TForm_Main::CurrentRecordingPath() const {
+    return recording_ != nullptr ? recording_->path : QString();
+}
+
+void TForm_Main::ResetDataList() {
+    dataList_->Reset(CurrentRecording());
+}
+
+void TForm_Main::ShowDataPage(std::int64_t first, std::int64_t last) {
+    dataList_->ShowDataPage(first, last);
+}
+
+void TForm_Main::ShowFileInfo() {
+    const FileDesign* recording = CurrentRecording();
+    if (recording == nullptr) {
+        return;
+    }
+    const FileInfoTexts texts =
+        DescribeRecording(*recording, CurrentRecordingPath(), EditionCodePage());
+    ui_->RzLabelFileName->setText(texts.fileName);
+    ui_->RzLabel_DevSerial->setText(texts.deviceName);
+    ui_->RzLabel_StartTime->setText(texts.startTime);
+    ui_->RzLabel_EndTime->setText(texts.endTime);
+    ui_->RzLabel_Xchannel_RangeValue->setText(texts.xRange);
+    ui_->RzLabel_Ychannel_RangeValue->setText(texts.yRange);
+    ui_->RzLabel_Zchannel_RangeValue->setText(texts.zRange);
+    ui_->RzLabel_Tchannel_RangeValue->setText(texts.temperatureRange);
+    ui_->RzLabel_Hchannel_RangeValue->setText(texts.humidityRange);
+}
+
+void TForm_Main::RzToolbarButton_OpenFileClick() {
+    try {
+        QFileDialog dialog(this);
+        dialog.setNameFilter(QStringLiteral("bin file (*.BIN)"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() == QDialog::Accepted) {
+            for (const QString& path : dialog.selectedFiles()) {
+                LoadRecording(path);
+            }
+        }
+    } catch (const std::exception&) {
+        ShowUserMessage(this, QMessageBox::Critical,
+                        tr("memory is not enough, please reboot the program"));
+    }
+}
+
+void TForm_Main::RzToolbarButton_FirstPageClick() {
+    dataList_->ShowFirstPage();
+}
+
+void TForm_Main::RzToolbarButton_PrePageClick() {
+    dataList_->ShowPreviousPage();
+}
+
+void TForm_Main::RzToolbarButton_NextPageClick() {
+    dataList_->ShowNextPage();
+}
+
+void TForm_Main::RzToolbarButton_LastPageClick() {
+    dataList_->ShowLastPage();
+}
+
 void TForm_Main::RzToolbarButton_HelpClick() {
     if (auto* help = dialogs_.Find<TForm_Help>()) {
         help->exec();
@@ -168,14 +265,13 @@ void TForm_Main::RzToolbarButton_DeleteFileClick() {
 // A volume node opens nothing.
 void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
     if (const auto path = FileTreeController::FilePath(item)) {
-        emit RecordingChosen(*path);
+        LoadRecording(*path);
     }
 }
 
 // The handlers below stay empty until the part that carries out their command is wired in;
 // their controls are disabled in the window definition until then.
 
-void TForm_Main::RzToolbarButton_OpenFileClick() {}
 void TForm_Main::RzToolbarButton_ExportClick() {}
 void TForm_Main::RzToolbarButton_PrintClick() {}
 void TForm_Main::RzToolbarButton_FilterFileClick() {}
@@ -195,10 +291,6 @@ void TForm_Main::RzRadioButton_BothDirClick() {}
 
 void TForm_Main::RzToolbarButton_FilterTimeClick() {}
 void TForm_Main::RzToolbarButton_FilterWarnClick() {}
-void TForm_Main::RzToolbarButton_FirstPageClick() {}
-void TForm_Main::RzToolbarButton_PrePageClick() {}
-void TForm_Main::RzToolbarButton_NextPageClick() {}
-void TForm_Main::RzToolbarButton_LastPageClick() {}
 
 void TForm_Main::DevListDblClick() {}
 void TForm_Main::DevDisConnectClick() {}

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <memory>
 
 #include "gui/app/command_line.h"
@@ -19,7 +20,10 @@ class TForm_Main;
 
 namespace joltscope {
 
+class DataListPager;
+class FileDesign;
 class FileTreeController;
+struct LoadedRecording;
 class SaveDeleteController;
 
 class TForm_Main : public QMainWindow {
@@ -32,9 +36,16 @@ public:
     // What the command line asked for: recordings, card folders and serial ports.
     const ProgramOptions& Options() const { return options_; }
 
-signals:
-    // A file node of the card file tree was double-clicked: the recording to open.
-    void RecordingChosen(const QString& path);
+    // Reads a recording behind the reading tip; when it opened, it becomes the current
+    // recording and is shown. A refused file leaves the current one as it is. False only
+    // when no path is given.
+    bool LoadRecording(const QString& path);
+    // Opens the recordings named on the command line, one after the other.
+    void OpenCommandLineFiles();
+
+    // The recording shown, or nullptr before the first one opened.
+    const FileDesign* CurrentRecording() const;
+    QString CurrentRecordingPath() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +94,9 @@ private:
     void FormClose();
 
     void ShowCardVolumes();
+    void ResetDataList();
+    void ShowDataPage(std::int64_t first, std::int64_t last);
+    void ShowFileInfo();
 
     std::unique_ptr<Ui::TForm_Main> ui_;
     ProgramOptions options_;
@@ -90,6 +104,8 @@ private:
     OwnedDialogs dialogs_;
     FileTreeController* fileTree_ = nullptr;
     SaveDeleteController* saveDelete_ = nullptr;
+    std::unique_ptr<LoadedRecording> recording_;
+    std::unique_ptr<DataListPager> dataList_;
 };
 
 } // namespace joltscope

@@ -3,9 +3,9 @@
 
 #include <QColor>
 
-namespace joltscope {
+#include "core/analysis/block_filter.h" // Channel
 
-enum class Channel { X, Y, Z };
+namespace joltscope {
 
 inline QColor ChannelColour(Channel channel) {
     switch (channel) {

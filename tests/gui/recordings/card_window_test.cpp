@@ -1,10 +1,10 @@
 // The card file tree of the main window, and saving and deleting checked card files through
 // the toolbar, with every question answered as a user would.
-#include <QSignalSpy>
 
 #include "card_window.h"
 #include "gui/recordings/tform_savefile.h"
 #include "support/modal_answerer.h"
+#include "support/recording_builder.h"
 
 namespace joltscope {
 
@@ -37,12 +37,11 @@ private slots:
         QTRY_COMPARE(VolumeTexts(*window.tree), (QStringList{card, late}));
     }
 
-    void aDoubleClickOnAFileNodeChoosesItsRecording() {
+    void aDoubleClickOnAFileNodeOpensItsRecording() {
         Window window;
         WriteTextFile(window.Card("E") / "A.BIN", "recording");
-        WriteTextFile(window.Card("E") / "B.BIN", "recording");
+        RecordingBuilder().Periodic({8, 0, 0}).WriteTo(window.Card("E") / "B.BIN");
         window.Open({"E"});
-        QSignalSpy chosen(window.main.get(), &TForm_Main::RecordingChosen);
         // A double click is a press and a release, then the second press.
         const auto doubleClick = [&](QTreeWidgetItem* item) {
             const QPoint centre = window.tree->visualItemRect(item).center();
@@ -51,9 +50,9 @@ private slots:
         };
         QTreeWidgetItem* volume = window.tree->topLevelItem(0);
         doubleClick(volume->child(1));
+        QCOMPARE(window.main->CurrentRecordingPath(), Text(window.Card("E") / "B.BIN"));
         doubleClick(volume);
-        QCOMPARE(chosen.count(), 1);
-        QCOMPARE(chosen.at(0).at(0).toString(), Text(window.Card("E") / "B.BIN"));
+        QCOMPARE(window.main->CurrentRecordingPath(), Text(window.Card("E") / "B.BIN"));
     }
 
     void tellsWhenThereIsNothingToWorkOn() {

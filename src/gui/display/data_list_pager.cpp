@@ -1,0 +1,59 @@
+#include "gui/display/data_list_pager.h"
+
+#include <QLabel>
+#include <QTableView>
+
+#include "gui/display/data_list_model.h"
+
+namespace joltscope {
+
+DataListPager::DataListPager(QTableView& grid, QLabel& currentPage, QLabel& totalPages)
+    : model_(new DataListModel(&grid))
+    , currentPage_(currentPage)
+    , totalPages_(totalPages) {
+    grid.setModel(model_);
+}
+
+void DataListPager::Reset(const FileDesign* recording) {
+    rows_ = recording != nullptr ? DataRows(*recording) : DataRows();
+    model_->Clear();
+    currentPage_.setText(QStringLiteral("0"));
+    totalPages_.setText(QString::number(PageCount(TotalRows())));
+    ShowNextPage();
+}
+
+void DataListPager::ShowDataPage(std::int64_t first, std::int64_t last) {
+    const auto begin = static_cast<std::uint64_t>(std::max<std::int64_t>(first, 1) - 1);
+    const auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(last - first + 1, 0));
+    model_->ShowRows(rows_.Rows(begin, count));
+}
+
+void DataListPager::ShowFirstPage() {
+    Show(FirstPage(CurrentPage()));
+}
+
+void DataListPager::ShowPreviousPage() {
+    Show(PreviousPage(CurrentPage()));
+}
+
+void DataListPager::ShowNextPage() {
+    Show(NextPage(CurrentPage(), TotalRows()));
+}
+
+void DataListPager::ShowLastPage() {
+    Show(LastPage(CurrentPage(), TotalRows()));
+}
+
+int DataListPager::CurrentPage() const {
+    return currentPage_.text().toInt();
+}
+
+void DataListPager::Show(const std::optional<DataPage>& page) {
+    if (!page) {
+        return;
+    }
+    ShowDataPage(page->firstRow, page->lastRow);
+    currentPage_.setText(QString::number(page->number));
+}
+
+} // namespace joltscope
