@@ -37,21 +37,45 @@ void BlockPipeline::SamplesDecoded(std::size_t triggerCount) {
     ready_.notify_one();
 }
 
+std::size_t BlockPipeline::FilteredBlocks() {
+    const std::uint64_t filtered = filtered_.load(std::memory_order_acquire);
+    if ((filtered & kFailed) != 0)
+        Finish();
+    return filtered;
+}
+
 void BlockPipeline::WaitForMoreThan(std::size_t blocks) const {
     if (blocks < handedOver_)
         filtered_.wait(blocks, std::memory_order_acquire);
 }
 
-void BlockPipeline::Finish() {
+void BlockPipeline::Join() {
     if (!worker_.joinable())
         return;
     ready_.store(handedOver_ | kFinished, std::memory_order_release);
     ready_.notify_one();
     worker_.join();
+}
+
+void BlockPipeline::Finish() {
+    Join();
+    if (failure_)
+        std::rethrow_exception(failure_);
     peaks_.resize(handedOver_);
 }
 
 void BlockPipeline::RunWorker() {
+    try {
+        ProcessBlocks();
+    } catch (...) {
+        // Handed to the decoding thread, which waits for this thread only through filtered_.
+        failure_ = std::current_exception();
+        filtered_.store(filtered_.load() | kFailed, std::memory_order_release);
+        filtered_.notify_one();
+    }
+}
+
+void BlockPipeline::ProcessBlocks() {
     std::size_t done = 0;
     for (;;) {
         const std::uint64_t state = ready_.load(std::memory_order_acquire);

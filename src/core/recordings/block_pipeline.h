@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -26,11 +27,14 @@ public:
 
     // The first triggerCount samples are decoded.
     void SamplesDecoded(std::size_t triggerCount);
-    // Blocks filtered so far; their samples and peaks may be read.
-    std::size_t FilteredBlocks() const { return filtered_.load(std::memory_order_acquire); }
-    // Waits until more than blocks are filtered, or every block handed over is.
+    // Blocks filtered so far; their samples and peaks may be read. Throws what the worker
+    // met, if it failed.
+    std::size_t FilteredBlocks();
+    // Waits until more than blocks are filtered, every block handed over is, or the worker
+    // failed.
     void WaitForMoreThan(std::size_t blocks) const;
-    // No more blocks come; waits until every block handed over is done.
+    // No more blocks come; waits until every block handed over is done. Throws what the
+    // worker met, if it failed.
     void Finish();
 
     // One entry per block; entries below FilteredBlocks() are final.
@@ -41,13 +45,16 @@ public:
 private:
     // Blocks handed to the worker, with kFinished set once no more will come.
     static constexpr std::uint64_t kFinished = std::uint64_t{1} << 63;
+    // Set in the filtered count when the worker stopped on an exception.
+    static constexpr std::uint64_t kFailed = std::uint64_t{1} << 63;
     // The decoding thread takes the spectrum of every fifth block (measured on two cores).
     static constexpr std::size_t kDecoderShare = 5;
 
     std::span<TriggerSample, kBlockLength> Block(std::size_t block) const;
     void FindPeaks(std::size_t block);
     void RunWorker();
-    void CloseHandOver();
+    void ProcessBlocks();
+    void Join();
 
     TriggerSample* samples_;
     const FilterHandle& filter_;
@@ -55,7 +62,8 @@ private:
     AccelerationRange range_;
     std::size_t handedOver_ = 0;
     std::atomic<std::uint64_t> ready_ = 0;
-    std::atomic<std::size_t> filtered_ = 0;
+    std::atomic<std::uint64_t> filtered_ = 0;
+    std::exception_ptr failure_;
     std::thread worker_;
 };
 

@@ -133,6 +133,9 @@ bool FileDesign::Decode(const std::filesystem::path& path, const OpenProgress& p
     } catch (const std::bad_alloc&) {
         lastError_ = {OpenRule::OutOfMemory, 0, 0, {}};
         return false;
+    } catch (const std::exception& error) {
+        lastError_ = {OpenRule::AnalysisFailed, 0, 0, error.what()};
+        return false;
     }
 }
 

@@ -34,6 +34,8 @@ std::string OpenError::describe() const {
         return "was not opened: cancelled";
     case OpenRule::OutOfMemory:
         return "does not fit in memory";
+    case OpenRule::AnalysisFailed:
+        return "could not be analysed: " + detail;
     }
     return "cannot be opened";
 }

@@ -17,6 +17,7 @@ enum class OpenRule {
     ReadFailed,         // the file could not be read to its end
     Cancelled,          // the caller asked to stop
     OutOfMemory,        // the recording does not fit in memory
+    AnalysisFailed,     // the spectrum or the filter of a block failed
 };
 
 struct OpenError {
