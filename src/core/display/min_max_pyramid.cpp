@@ -1,0 +1,82 @@
+#include "core/display/min_max_pyramid.h"
+
+namespace joltscope {
+
+namespace {
+
+MinMax ScanValues(std::span<const float> values, std::size_t begin, std::size_t end) {
+    MinMax extremes;
+    for (std::size_t i = begin; i < end; ++i) {
+        extremes.Add(values[i]);
+    }
+    return extremes;
+}
+
+// The base level in one pass over the samples; written as plain separate min and max loops
+// over a block so that the compiler turns them into vector instructions.
+std::vector<MinMax> BaseLevel(std::span<const float> values) {
+    std::vector<MinMax> level(values.size() / MinMaxPyramid::kBaseBlock);
+    for (std::size_t block = 0; block < level.size(); ++block) {
+        const float* samples = values.data() + block * MinMaxPyramid::kBaseBlock;
+        float low = samples[0];
+        float high = samples[0];
+        for (std::size_t i = 1; i < MinMaxPyramid::kBaseBlock; ++i) {
+            low = samples[i] < low ? samples[i] : low;
+            high = samples[i] > high ? samples[i] : high;
+        }
+        level[block] = {low, high};
+    }
+    return level;
+}
+
+} // namespace
+
+MinMaxPyramid::MinMaxPyramid(std::span<const float> values) {
+    std::vector<MinMax> level = BaseLevel(values);
+    while (!level.empty()) {
+        std::vector<MinMax> upper(level.size() / 2);
+        for (std::size_t block = 0; block < upper.size(); ++block) {
+            upper[block] = level[2 * block];
+            upper[block].Add(level[2 * block + 1]);
+        }
+        levels_.push_back(std::move(level));
+        level = std::move(upper);
+    }
+}
+
+MinMax MinMaxPyramid::Query(std::span<const float> values, std::size_t begin,
+                            std::size_t end) const {
+    std::size_t firstBlock = (begin + kBaseBlock - 1) / kBaseBlock;
+    std::size_t endBlock = end / kBaseBlock;
+    if (levels_.empty() || firstBlock >= endBlock) {
+        return ScanValues(values, begin, end);
+    }
+    MinMax extremes = ScanValues(values, begin, firstBlock * kBaseBlock);
+    extremes.Add(ScanValues(values, endBlock * kBaseBlock, end));
+    // Climb the levels: an odd block at either end is taken whole at this level, the rest
+    // pairs up into blocks of the next.
+    for (const std::vector<MinMax>& level : levels_) {
+        if (firstBlock >= endBlock) {
+            break;
+        }
+        if (firstBlock % 2 == 1) {
+            extremes.Add(level[firstBlock++]);
+        }
+        if (endBlock % 2 == 1) {
+            extremes.Add(level[--endBlock]);
+        }
+        firstBlock /= 2;
+        endBlock /= 2;
+    }
+    return extremes;
+}
+
+std::size_t MinMaxPyramid::Bytes() const {
+    std::size_t bytes = 0;
+    for (const std::vector<MinMax>& level : levels_) {
+        bytes += level.capacity() * sizeof(MinMax);
+    }
+    return bytes;
+}
+
+} // namespace joltscope
