@@ -7,7 +7,7 @@ namespace joltscope {
 namespace {
 
 // Below this many samples a column is drawn through its samples themselves.
-constexpr std::size_t kFewSamples = 4;
+constexpr std::size_t kFewSamples = 8;
 
 } // namespace
 

@@ -1,0 +1,195 @@
+// The level-of-detail graph must show what a line through every sample shows.
+#include <QTest>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/display/instant.h"
+#include "gui/display/wave_lod_graph.h"
+
+namespace joltscope {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 450;
+const QColor kChannelColours[] = {Qt::red, Qt::blue, QColor(0, 128, 0)};
+
+// Periodic samples each second from 10:00:00 and a burst of 1000 samples spread over every
+// third second, with noise and single-sample spikes.
+struct GeneratedSignal {
+    std::vector<std::uint32_t> times;
+    std::vector<float> values[WaveTrace::kChannels];
+
+    GeneratedSignal() {
+        std::mt19937 random(17);
+        std::normal_distribution<float> noise(0.0F, 0.3F);
+        std::uniform_int_distribution<int> spikeChance(0, 499);
+        // X and Z spike outwards, Y either way: lines of different channels never cross.
+        const float offsets[] = {11.0F, 0.0F, -11.0F};
+        const float spikes[] = {4.0F, 5.0F, -4.0F};
+        const auto add = [&](std::uint32_t time, double phase) {
+            times.push_back(time);
+            for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
+                float spike = spikeChance(random) == 0 ? spikes[channel] : 0.0F;
+                if (channel == 1 && times.size() % 2 == 0) {
+                    spike = -spike;
+                }
+                values[channel].push_back(offsets[channel] +
+                                          static_cast<float>(1.5 * std::sin(phase)) +
+                                          noise(random) + spike);
+            }
+        };
+        for (int second = 0; second < 400; ++second) {
+            const std::uint32_t start = MillisecondsOfDay(10, 0, 0) + second * 1000;
+            if (second % 3 == 1) {
+                for (int k = 0; k < 1000; ++k) {
+                    add(start + k, 0.05 * k);
+                }
+            } else {
+                add(start, 0.1 * second);
+            }
+        }
+    }
+
+    std::shared_ptr<const WaveTrace> Trace() const {
+        WaveTraceBuilder builder;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            builder.Append(times[i], values[0][i], values[1][i], values[2][i]);
+        }
+        return std::make_shared<const WaveTrace>(std::move(builder).Build());
+    }
+};
+
+void SetUpChart(QCustomPlot& chart) {
+    chart.setNotAntialiasedElements(QCP::aeAll);
+    chart.yAxis->setRange(-16.0, 16.0);
+}
+
+// The same chart twice: through the level-of-detail graphs, and through plain line graphs
+// that hold every sample.
+struct ChartPair {
+    QCustomPlot lod;
+    QCustomPlot full;
+
+    explicit ChartPair(const GeneratedSignal& signal) {
+        SetUpChart(lod);
+        SetUpChart(full);
+        const std::shared_ptr<const WaveTrace> trace = signal.Trace();
+        QVector<double> keys;
+        for (const std::uint32_t time : signal.times) {
+            keys.push_back(InstantOfMilliseconds(time));
+        }
+        for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
+            auto* graph = new WaveLodGraph(lod.xAxis, lod.yAxis);
+            graph->SetTrace(trace, channel);
+            graph->setPen(QPen(kChannelColours[channel]));
+
+            QCPGraph* line = full.addGraph();
+            line->setAdaptiveSampling(false);
+            line->setPen(QPen(kChannelColours[channel]));
+            line->setData(
+                keys, QVector<double>(signal.values[channel].begin(), signal.values[channel].end()),
+                true);
+        }
+    }
+
+    void ShowTimes(double lower, double upper) {
+        lod.xAxis->setRange(lower, upper);
+        full.xAxis->setRange(lower, upper);
+    }
+};
+
+// Qt's aliased one-pixel lines light a row of a polyline's vertex only where a segment
+// crosses the row's centre, and a shallow segment only at a column's centre. A column drawn as
+// one stroke from its minimum to its maximum instead of segment by segment can therefore end
+// its run one pixel higher or lower than the full line does, never more. So a pixel of a
+// channel drawn in one picture must have the same colour within one pixel in the other; and
+// such differences stay rare.
+struct Comparison {
+    int lit = 0;       // pixels of a channel colour in the full drawing
+    int differing = 0; // pixels that differ at all
+    int unmatched = 0; // channel pixels without the same colour within one pixel in the other
+};
+
+bool IsChannelColour(QRgb pixel) {
+    return std::any_of(std::begin(kChannelColours), std::end(kChannelColours),
+                       [pixel](const QColor& colour) { return colour.rgb() == pixel; });
+}
+
+bool HasColourNear(const QImage& image, int x, int y, QRgb colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Comparison Compare(const QImage& lod, const QImage& full) {
+    Comparison result;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            const QRgb a = lod.pixel(x, y);
+            const QRgb b = full.pixel(x, y);
+            result.lit += IsChannelColour(b);
+            if (a == b) {
+                continue;
+            }
+            ++result.differing;
+            if ((IsChannelColour(a) && !HasColourNear(full, x, y, a)) ||
+                (IsChannelColour(b) && !HasColourNear(lod, x, y, b))) {
+                ++result.unmatched;
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+class WaveLodGraphTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsWhatALineThroughEverySampleDraws_data();
+    void drawsWhatALineThroughEverySampleDraws();
+};
+
+void WaveLodGraphTest::drawsWhatALineThroughEverySampleDraws_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    const double start = InstantOfMilliseconds(MillisecondsOfDay(10, 0, 0));
+    const double end = InstantOfMilliseconds(MillisecondsOfDay(10, 6, 39, 999));
+    const double burst = InstantOfMilliseconds(MillisecondsOfDay(10, 3, 31, 0));
+    const double millisecond = 1.0 / kMillisecondsPerDay;
+    // About 600, 60, 12, 3 and 0.2 samples per pixel column inside a burst.
+    QTest::newRow("full view") << start << end;
+    QTest::newRow("a tenth") << start + (end - start) * 0.45 << start + (end - start) * 0.55;
+    QTest::newRow("eight seconds") << burst - 3000 * millisecond << burst + 5000 * millisecond;
+    QTest::newRow("two seconds") << burst - 500 * millisecond << burst + 1500 * millisecond;
+    QTest::newRow("150 ms of a burst") << burst + 400 * millisecond << burst + 550 * millisecond;
+}
+
+void WaveLodGraphTest::drawsWhatALineThroughEverySampleDraws() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    static const GeneratedSignal signal;
+    ChartPair charts(signal);
+    charts.ShowTimes(from, to);
+    const QImage lod = charts.lod.toPixmap(kWidth, kHeight).toImage();
+    const QImage full = charts.full.toPixmap(kWidth, kHeight).toImage();
+
+    const Comparison result = Compare(lod, full);
+    qInfo("%d pixels differ, %d lit in the full drawing", result.differing, result.lit);
+    QVERIFY(result.lit > 2000);
+    QCOMPARE(result.unmatched, 0);
+    QVERIFY(result.differing <= result.lit / 50);
+}
+
+} // namespace joltscope
+
+QTEST_MAIN(joltscope::WaveLodGraphTest)
+#include "wave_lod_graph_test.moc"
