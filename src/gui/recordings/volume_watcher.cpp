@@ -50,8 +50,8 @@ void VolumeWatcher::WatchKernelTable() {
     tableDescriptor_ = ::open(MountTablePath(systemRoot_).c_str(), O_RDONLY | O_CLOEXEC);
     if (tableDescriptor_ < 0)
         return;
-    kernelNotifier_ = new QSocketNotifier(tableDescriptor_, QSocketNotifier::Exception, this);
-    connect(kernelNotifier_, &QSocketNotifier::activated, this, &VolumeWatcher::MountTableChanged);
+    auto* notifier = new QSocketNotifier(tableDescriptor_, QSocketNotifier::Exception, this);
+    connect(notifier, &QSocketNotifier::activated, this, &VolumeWatcher::MountTableChanged);
 }
 
 // A fixture's table is replaced by renaming a new file over it, which ends a watch on the old

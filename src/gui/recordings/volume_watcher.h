@@ -10,7 +10,6 @@
 #include <optional>
 
 class QFileSystemWatcher;
-class QSocketNotifier;
 
 namespace joltscope {
 
@@ -40,7 +39,6 @@ private:
     std::filesystem::path systemRoot_;
     QStringList volumes_;
     int tableDescriptor_ = -1;
-    QSocketNotifier* kernelNotifier_ = nullptr;
     QFileSystemWatcher* fixtureWatcher_ = nullptr;
 };
 
