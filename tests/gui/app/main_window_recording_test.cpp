@@ -16,12 +16,14 @@
 #include "support/modal_answerer.h"
 #include "support/modal_windows.h"
 #include "support/recording_builder.h"
+#include "support/refusal_watcher.h"
 #include "support/temp_dir.h"
 
 namespace joltscope {
 namespace {
 
 using testing::RecordingBuilder;
+using testing::RefusalWatcher;
 using testing::TempDir;
 
 template <class Widget> Widget& Control(const TForm_Main& window, const char* name) {
@@ -46,25 +48,6 @@ RecordingBuilder PeriodicRecording(int count, TimeOfDay start = {8, 0, 0}) {
     }
     return builder;
 }
-
-// Closes the reading tip once it says the file was refused, keeping what it said.
-class RefusalWatcher {
-public:
-    explicit RefusalWatcher(TForm_FileTip& tip) {
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, &tip] {
-            if (tip.isVisible() && !tip.IsReading()) {
-                texts_ = {tip.Text(), tip.Reason()};
-                tip.close();
-            }
-        });
-        timer_.start(5);
-    }
-    const QStringList& texts() const { return texts_; }
-
-private:
-    QTimer timer_;
-    QStringList texts_;
-};
 
 } // namespace
 

@@ -37,6 +37,13 @@ inline QStringList FolderNames(const fs::path& folder) {
     return names;
 }
 
+inline QStringList FileTexts(const QTreeWidgetItem* volume) {
+    QStringList texts;
+    for (int i = 0; i < volume->childCount(); ++i)
+        texts.append(volume->child(i)->text(0));
+    return texts;
+}
+
 inline QStringList VolumeTexts(const QTreeWidget& tree) {
     QStringList texts;
     for (int i = 0; i < tree.topLevelItemCount(); ++i)

@@ -1,10 +1,10 @@
 // The card file tree of the main window, and saving and deleting checked card files through
 // the toolbar, with every question answered as a user would.
-
 #include "card_window.h"
 #include "gui/recordings/tform_savefile.h"
 #include "support/modal_answerer.h"
 #include "support/recording_builder.h"
+#include "support/refusal_watcher.h"
 
 namespace joltscope {
 
@@ -37,22 +37,34 @@ private slots:
         QTRY_COMPARE(VolumeTexts(*window.tree), (QStringList{card, late}));
     }
 
-    void aDoubleClickOnAFileNodeOpensItsRecording() {
+    void aDoubleClickOnAFileNodeOpensItsRecordingAndOnlyFilesAreListed() {
         Window window;
         WriteTextFile(window.Card("E") / "A.BIN", "recording");
         RecordingBuilder().Periodic({8, 0, 0}).WriteTo(window.Card("E") / "B.BIN");
+        WriteTextFile(window.Card("E") / "README.TXT", "not a recording");
+        WriteTextFile(window.Card("E") / ".hidden.BIN", "hidden");
+        WriteTextFile(window.Card("E") / "DATA/C.BIN", "in a folder");
         window.Open({"E"});
+        QTreeWidgetItem* volume = window.tree->topLevelItem(0);
+        QCOMPARE(FileTexts(volume), (QStringList{"A.BIN", "B.BIN", "README.TXT"}));
+
         // A double click is a press and a release, then the second press.
         const auto doubleClick = [&](QTreeWidgetItem* item) {
             const QPoint centre = window.tree->visualItemRect(item).center();
             QTest::mouseClick(window.tree->viewport(), Qt::LeftButton, {}, centre);
             QTest::mouseDClick(window.tree->viewport(), Qt::LeftButton, {}, centre);
         };
-        QTreeWidgetItem* volume = window.tree->topLevelItem(0);
+        const QString opened = Text(window.Card("E") / "B.BIN");
         doubleClick(volume->child(1));
-        QCOMPARE(window.main->CurrentRecordingPath(), Text(window.Card("E") / "B.BIN"));
-        doubleClick(volume);
-        QCOMPARE(window.main->CurrentRecordingPath(), Text(window.Card("E") / "B.BIN"));
+        QCOMPARE(window.main->CurrentRecordingPath(), opened);
+
+        RefusalWatcher refusal(*window.main->findChild<TForm_FileTip*>());
+        doubleClick(volume->child(2));
+        QCOMPARE(refusal.texts().value(0), "文件无效");
+        QCOMPARE(window.main->CurrentRecordingPath(), opened);
+
+        doubleClick(volume); // folds the node, opens nothing
+        QCOMPARE(window.main->CurrentRecordingPath(), opened);
     }
 
     void tellsWhenThereIsNothingToWorkOn() {
