@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "core/display/recording_waves.h"
 #include "gui/app/edition.h"
 #include "gui/app/tform_help.h"
 #include "gui/display/channel_colours.h"
@@ -130,11 +131,8 @@ void TForm_Main::ConnectRoutes() {
 // Runs once the window is constructed.
 void TForm_Main::FormCreate() {
     ShowCardVolumes();
-
-    dataList_ =
-        std::make_unique<DataListPager>(*ui_->RzStringGrid_DataList, *ui_->RzLabel_DataListCurPage,
-                                        *ui_->RzLabel_DataListTotalPage);
-
+    BindChartViews();
+    SetUpDataViews();
     ui_->RzPageControl_Wave->setCurrentIndex(0);
 }
 
@@ -167,9 +165,14 @@ bool TForm_Main::LoadRecording(const QString& path) {
     if (tip == nullptr) {
         return true; // the window is closing
     }
-    std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip);
+    // The waves are put in time order and their pyramids built on the worker, after the decode.
+    const auto prepareWaves = [](LoadedRecording& recording) {
+        recording.waves = std::make_shared<const WaveTrace>(BuildWaveTrace(recording.design));
+    };
+    std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, prepareWaves);
     if (loaded != nullptr) {
         recording_ = std::move(loaded);
+        DrawWaves();
         ResetDataList();
         ShowFileInfo();
     }
@@ -276,18 +279,6 @@ void TForm_Main::RzToolbarButton_ExportClick() {}
 void TForm_Main::RzToolbarButton_PrintClick() {}
 void TForm_Main::RzToolbarButton_FilterFileClick() {}
 void TForm_Main::RzToolbarButton_SetDeviceClick() {}
-
-// The channel boxes and the zoom direction keep their state; without a recording they have
-// nothing to act on.
-void TForm_Main::CheckBoxShowX_ChannelClick() {}
-void TForm_Main::CheckBoxShowY_ChannelClick() {}
-void TForm_Main::CheckBoxShowZ_ChannelClick() {}
-void TForm_Main::RzToolbarButton_RecoveryWaveClick() {}
-void TForm_Main::RzToolbarButtonZoomUpClick() {}
-void TForm_Main::RzToolbarButtonZoomDownClick() {}
-void TForm_Main::RzRadioButton_ZoomHorizonClick() {}
-void TForm_Main::RzRadioButton_ZoomVerticalClick() {}
-void TForm_Main::RzRadioButton_BothDirClick() {}
 
 void TForm_Main::RzToolbarButton_FilterTimeClick() {}
 void TForm_Main::RzToolbarButton_FilterWarnClick() {}

@@ -5,14 +5,23 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
+#include "core/analysis/block_filter.h" // Channel
+#include "core/display/view_geometry.h"
 #include "gui/app/command_line.h"
 #include "gui/app/owned_dialogs.h"
+#include "gui/display/wave_point.h"
 
+class QCheckBox;
+class QCustomPlot;
 class QMenu;
+class QMouseEvent;
 class QTreeWidgetItem;
+class QWheelEvent;
 
 namespace Ui {
 class TForm_Main;
@@ -86,7 +95,25 @@ private slots:
     void DevDisConnectClick();
     void RzToolbarButton_DevFreshClick();
 
+    // Charts: a button pressed or released, the wheel turned. Moving the pointer changes no
+    // view, so the charts' move events go nowhere.
+    void MouseDown_AllWave_Channal(QMouseEvent* event);
+    void MouseUp_AllWave_Channal(QMouseEvent* event);
+    void MouseWheel_AllWave_Channel(QWheelEvent* event);
+    void MouseDown_T_Channal(QMouseEvent* event);
+    void MouseUp_T_Channal(QMouseEvent* event);
+    void MouseWheel_T_Channel(QWheelEvent* event);
+    void MouseDown_H_Channal(QMouseEvent* event);
+    void MouseUp_H_Channal(QMouseEvent* event);
+    void MouseWheel_H_Channel(QWheelEvent* event);
+    void Chart_FFTMouseDown(QMouseEvent* event);
+    void Chart_FFTMouseUp(QMouseEvent* event);
+    void Chart_FFTMouseWheel(QWheelEvent* event);
+
 private:
+    // The seven chart views, in the order they are made; X, Y and Z stay unbound.
+    enum class View { X, Y, Z, Temperature, Humidity, AllWaves, Spectrum, Count };
+
     void SetUpWindowDefinition();
     void CreateOwnedDialogs();
     void ConnectRoutes();
@@ -94,6 +121,14 @@ private:
     void FormClose();
 
     void ShowCardVolumes();
+    void BindChartViews();
+    void ConnectChartMouse(QCustomPlot& chart, View view);
+    void SetUpDataViews();
+    void DrawWaves();
+    void ChannelBoxClicked(QCheckBox& box, Channel channel);
+    CWavePoint& ViewOf(View view) { return views_[static_cast<std::size_t>(view)]; }
+    CWavePoint& ViewOfActiveTab();
+
     void ResetDataList();
     void ShowDataPage(std::int64_t first, std::int64_t last);
     void ShowFileInfo();
@@ -106,6 +141,15 @@ private:
     SaveDeleteController* saveDelete_ = nullptr;
     std::unique_ptr<LoadedRecording> recording_;
     std::unique_ptr<DataListPager> dataList_;
+
+    std::array<CWavePoint, static_cast<std::size_t>(View::Count)> views_;
+    // Held for the whole of a wave redraw.
+    std::mutex waveLock_;
+    // Acceleration channels whose box is ticked, as counted by the boxes' handlers.
+    int shownChannels = 0;
+    double startInstant = 0.0;
+    double endInstant = 0.0;
+    AxisRange allWavesRange_;
 };
 
 } // namespace joltscope

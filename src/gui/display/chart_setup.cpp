@@ -1,6 +1,7 @@
 #include "gui/display/chart_setup.h"
 
 #include "gui/display/channel_colours.h"
+#include "gui/display/wave_lod_graph.h"
 
 namespace joltscope {
 namespace {
@@ -28,11 +29,22 @@ QCPBars* AddBarSeries(QCustomPlot& chart, const QString& name, const QColor& col
     return series;
 }
 
-// Temperature and humidity: samples drawn as small circles joined by a line.
+// Temperature and humidity: samples drawn as small black circles joined by a line, values
+// labelled with one decimal.
 void AddClimateSeries(QCustomPlot& chart, const QString& dataName, const QString& triggerName) {
     AddLineSeries(chart, dataName, climateColour)
-        ->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 1));
+        ->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, Qt::black, 1));
     AddLineSeries(chart, triggerName, climateColour);
+    chart.yAxis->setNumberFormat(QStringLiteral("f"));
+    chart.yAxis->setNumberPrecision(1);
+}
+
+// An acceleration wave: recordings hold millions of samples, drawn by a level-of-detail graph.
+void AddWaveSeries(QCustomPlot& chart, const QString& name, Channel channel) {
+    auto* series = new WaveLodGraph(chart.xAxis, chart.yAxis);
+    series->setObjectName(name);
+    series->setName(name);
+    series->setPen(QPen(ChannelColour(channel)));
 }
 
 void SetPanelLook(QCustomPlot& chart) {
@@ -59,9 +71,9 @@ void ChartSetup::SetUpAllWavesChart(QCustomPlot& chart) {
 }
 
 void ChartSetup::AddAccelerationWaveSeries(QCustomPlot& chart) {
-    AddLineSeries(chart, QStringLiteral("Series_X_Wave"), ChannelColour(Channel::X));
-    AddLineSeries(chart, QStringLiteral("Series_Y_Wave"), ChannelColour(Channel::Y));
-    AddLineSeries(chart, QStringLiteral("Series_Z_Wave"), ChannelColour(Channel::Z));
+    AddWaveSeries(chart, QStringLiteral("Series_X_Wave"), Channel::X);
+    AddWaveSeries(chart, QStringLiteral("Series_Y_Wave"), Channel::Y);
+    AddWaveSeries(chart, QStringLiteral("Series_Z_Wave"), Channel::Z);
 }
 
 void ChartSetup::SetUpTemperatureChart(QCustomPlot& chart) {

@@ -3,17 +3,15 @@
 // pointer while a mouse button is held and sets the direction of the rubber-band zoom.
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
+#include <qcustomplot.h>
 
 #include "core/display/view_geometry.h"
-
-class QCPAbstractPlottable;
-class QCustomPlot;
-class QLabel;
+// The inline getters below turn guarded pointers into plain ones, which needs whole types.
+#include "gui/display/chart_mouse_tools.h"
 
 namespace joltscope {
-
-class ChartMouseTools;
 
 class CWavePoint {
 public:

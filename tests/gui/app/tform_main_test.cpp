@@ -136,7 +136,7 @@ void TFormMainTest::chartsHaveTheirTitlesAndNamedSeries() {
         const auto& chart = Control<QCustomPlot>(*window_, expected.chart);
         QCOMPARE(ChartSetup::Title(chart), expected.title);
         for (const QString& line : expected.lines) {
-            QVERIFY2(FindSeries<QCPGraph>(chart, line) != nullptr, qPrintable(line));
+            QVERIFY2(FindSeries<QCPAbstractPlottable>(chart, line) != nullptr, qPrintable(line));
         }
         for (const QString& bar : expected.bars) {
             QVERIFY2(FindSeries<QCPBars>(chart, bar) != nullptr, qPrintable(bar));
@@ -145,7 +145,8 @@ void TFormMainTest::chartsHaveTheirTitlesAndNamedSeries() {
     }
     const auto& allWaves = Control<QCustomPlot>(*window_, "Inital_Channel");
     QCOMPARE(allWaves.yAxis->range(), QCPRange(-16.0, 16.0));
-    QCOMPARE(FindSeries<QCPGraph>(allWaves, "Series_X_Wave")->pen().color(), QColor(Qt::red));
+    QCOMPARE(FindSeries<QCPAbstractPlottable>(allWaves, "Series_X_Wave")->pen().color(),
+             QColor(Qt::red));
 }
 
 void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
@@ -209,8 +210,7 @@ void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
 void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
     for (const char* waiting :
          {"RzToolbarButton_Export", "RzToolbarButton_Print", "RzToolbarButton_FilterFile",
-          "RzToolbarButton_SetDevice", "RzToolbarButton_RecoveryWave", "RzToolbarButtonZoomUp",
-          "RzToolbarButtonZoomDown", "RzToolbarButton_DevFresh", "RzToolbarButton6",
+          "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh", "RzToolbarButton6",
           "RzToolbarButton7"}) {
         QVERIFY2(!Control<QToolButton>(*window_, waiting).isEnabled(), waiting);
     }
@@ -218,7 +218,8 @@ void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
     for (const char* working :
          {"RzToolbarButton_OpenFile", "RzToolbarButton_Save", "RzToolbarButton_DeleteFile",
           "RzToolbarButton_Help", "RzToolbarButton_FirstPage", "RzToolbarButton_PrePage",
-          "RzToolbarButton_NextPage", "RzToolbarButton_LastPage"}) {
+          "RzToolbarButton_NextPage", "RzToolbarButton_LastPage", "RzToolbarButton_RecoveryWave",
+          "RzToolbarButtonZoomUp", "RzToolbarButtonZoomDown"}) {
         QVERIFY2(Control<QToolButton>(*window_, working).isEnabled(), working);
     }
 }

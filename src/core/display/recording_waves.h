@@ -1,0 +1,39 @@
+// What the charts draw of one recording: the acceleration waves of every entry in list order
+// and the peak frequencies with the spectrum chart's value range.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/display/view_geometry.h"
+#include "core/display/wave_trace.h"
+#include "core/recordings/data_point.h"
+
+namespace joltscope {
+
+class FileDesign;
+
+// Every periodic entry at its whole second and every burst sample k (at most 1000) at its
+// burst's second plus k milliseconds. Builds the pyramids too: run it off the UI thread.
+WaveTrace BuildWaveTrace(const FileDesign& recording);
+
+// Peak frequencies as the spectrum chart shows them: entries with a frequency of 800 Hz or
+// more in any channel are left out whole. The value range runs from -2 to twice the largest
+// Z drawn (-1 when nothing is drawn), so X and Y peaks above it need zooming out.
+struct SpectrumPoints {
+    std::vector<std::uint32_t> milliseconds; // of the day
+    std::vector<float> x;
+    std::vector<float> y;
+    std::vector<float> z;
+    AxisRange valueRange;
+};
+
+inline constexpr float kSpectrumDrawingLimit = 800.0F; // Hz
+
+SpectrumPoints SelectSpectrumPoints(std::span<const DataPoint> peakFrequencies);
+
+// Milliseconds of the day of an entry's time; hour 24 gives the end of the day.
+std::uint32_t MillisecondsOf(TimeOfDay time, int millisecond = 0);
+
+} // namespace joltscope

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/display/instant.h"
+#include "core/display/recording_waves.h"
+#include "core/recordings/file_design.h"
+#include "support/recording_builder.h"
+#include "support/temp_dir.h"
+
+namespace joltscope {
+namespace {
+
+using testing::RecordingBuilder;
+using testing::TempDir;
+
+TEST(BuildWaveTrace, SpreadsABurstOverItsSecondAndKeepsPeriodicSamplesAtTheirSecond) {
+    TempDir dir;
+    RecordingBuilder builder;
+    builder.Periodic({10, 15, 29}, 0.5, -0.5, 1.0);
+    for (int i = 0; i < 1000; ++i) {
+        builder.Trigger({10, 15, 30}, 0.25, 0.25, 0.25);
+    }
+    for (int i = 0; i < 24; ++i) {
+        builder.Trigger({10, 20, 0}, 0.25, 0.25, 0.25);
+    }
+    builder.Periodic({10, 20, 1}, 0.0, 0.0, 1.0);
+    FileDesign design;
+    ASSERT_TRUE(design.OpenFile(builder.WriteTo(dir / "r.BIN")));
+
+    const WaveTrace trace = BuildWaveTrace(design);
+    ASSERT_EQ(trace.Size(), 1U + 1000U + 24U + 1U);
+    const auto times = trace.Times();
+    EXPECT_EQ(times[0], MillisecondsOfDay(10, 15, 29));
+    EXPECT_EQ(trace.Values(0)[0], 0.5F);
+    EXPECT_EQ(trace.Values(1)[0], -0.5F);
+    for (std::size_t k = 0; k < 1000; ++k) {
+        ASSERT_EQ(times[1 + k], MillisecondsOfDay(10, 15, 30, static_cast<int>(k))) << k;
+    }
+    EXPECT_EQ(times[1001], MillisecondsOfDay(10, 20, 0));
+    EXPECT_EQ(times[1024], MillisecondsOfDay(10, 20, 0, 23));
+    EXPECT_EQ(times[1025], MillisecondsOfDay(10, 20, 1));
+}
+
+TEST(BuildWaveTrace, HourTwentyFourIsTheEndOfTheDay) {
+    EXPECT_EQ(InstantOfMilliseconds(MillisecondsOf({24, 0, 0})), 1.0);
+    EXPECT_EQ(MillisecondsOf({23, 59, 59}, 999), 86'399'999U);
+}
+
+DataPoint Peak(TimeOfDay time, float x, float y, float z) {
+    return DataPoint{time, x, y, z, 0, 0, kNoBurst};
+}
+
+TEST(SelectSpectrumPoints, ValueRangeComesFromTheLargestDrawnZ) {
+    const struct {
+        const char* what;
+        std::vector<DataPoint> peaks;
+        AxisRange range;
+        std::size_t drawn;
+    } cases[] = {
+        {"nothing drawn", {}, {-2.0, -2.0}, 0},
+        {"periodic samples only",
+         {Peak({8, 0, 0}, 0, 0, 0), Peak({8, 0, 1}, 0, 0, 0)},
+         {-2.0, 0.0},
+         2},
+        {"Z peaks 12.5 and 50, an X peak of 200",
+         {Peak({8, 0, 0}, 200.0F, 0, 12.5F), Peak({8, 0, 1}, 0, 0, 50.0F)},
+         {-2.0, 100.0},
+         2},
+        {"an entry at 800 Hz in any channel is left out whole",
+         {Peak({8, 0, 0}, 800.0F, 0, 300.0F), Peak({8, 0, 1}, 0, 900.0F, 300.0F),
+          Peak({8, 0, 2}, 0, 0, 1593.75F), Peak({8, 0, 3}, 0, 0, 25.0F)},
+         {-2.0, 50.0},
+         1},
+        {"just below the limit is drawn",
+         {Peak({8, 0, 0}, 793.75F, 0, 793.75F)},
+         {-2.0, 1587.5},
+         1},
+    };
+    for (const auto& c : cases) {
+        const SpectrumPoints points = SelectSpectrumPoints(c.peaks);
+        EXPECT_EQ(points.valueRange, c.range) << c.what;
+        EXPECT_EQ(points.milliseconds.size(), c.drawn) << c.what;
+        EXPECT_EQ(points.z.size(), c.drawn) << c.what;
+    }
+}
+
+TEST(SelectSpectrumPoints, KeepsTheTimeAndAllThreeChannelsOfADrawnEntry) {
+    const std::vector<DataPoint> peaks = {Peak({8, 0, 0}, 900.0F, 0, 0),
+                                          Peak({9, 30, 15}, 100.0F, 6.25F, 12.5F)};
+    const SpectrumPoints points = SelectSpectrumPoints(peaks);
+    ASSERT_EQ(points.milliseconds.size(), 1U);
+    EXPECT_EQ(points.milliseconds[0], MillisecondsOfDay(9, 30, 15));
+    EXPECT_EQ(points.x[0], 100.0F);
+    EXPECT_EQ(points.y[0], 6.25F);
+    EXPECT_EQ(points.z[0], 12.5F);
+}
+
+} // namespace
+} // namespace joltscope
