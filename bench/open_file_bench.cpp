@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +20,7 @@
 #include <unistd.h>
 
 #include "core/recordings/file_design.h"
-#include "gen/recording_generator.h"
+#include "support/cached_recording.h"
 
 namespace {
 
@@ -32,34 +33,6 @@ struct BenchCase {
     const char* name;
     std::uint64_t bytes;
 };
-
-fs::path CacheFolder() {
-    const char* folder = std::getenv("JOLTSCOPE_BENCH_DIR");
-    return folder != nullptr ? fs::path(folder) : fs::temp_directory_path() / "joltscope-bench";
-}
-
-// The same options always give the same file, so a cached file of the right size is reused
-// (the generator meets a size to within one 12-byte record).
-bool EnsureRecording(const BenchCase& c, const fs::path& path) {
-    std::error_code error;
-    const std::uint64_t size = fs::file_size(path, error);
-    if (!error && size + 12 > c.bytes && size < c.bytes + 12)
-        return true;
-    gen::RecordingOptions options;
-    options.seed = 2026;
-    options.length = {gen::LengthUnit::Bytes, c.bytes};
-    std::printf("generating %s ...\n", path.c_str());
-    std::fflush(stdout);
-    const gen::GenerationResult result = gen::WriteRecording(options, path);
-    if (!result.ok()) {
-        std::fprintf(stderr, "cannot generate %s: %s\n", path.c_str(), result.error.c_str());
-        return false;
-    }
-    std::printf("  %llu trigger samples, %llu periodic samples\n",
-                static_cast<unsigned long long>(result.summary.triggerSamples),
-                static_cast<unsigned long long>(result.summary.periodicSamples));
-    return true;
-}
 
 struct RunResult {
     double seconds = 0.0;
@@ -106,8 +79,6 @@ RunResult RunOnce(const fs::path& path) {
 
 int main() {
     const std::vector<BenchCase> cases{{"20 MB", 20'000'000}, {"200 MB", 200'000'000}};
-    const fs::path folder = CacheFolder();
-    fs::create_directories(folder);
     std::printf("OpenFile benchmark, %u hardware threads, %d runs per case (best and median)\n",
                 std::thread::hardware_concurrency(), kRunsPerCase);
     std::printf("targets: >= 400 MB/s, peak RSS <= 2.5 x file size\n");
@@ -117,9 +88,10 @@ int main() {
         std::printf("load average before the runs: %.2f\n", load[0]);
     bool allOk = true;
     for (const BenchCase& c : cases) {
-        const fs::path path = folder / ("bench-" + std::to_string(c.bytes) + ".BIN");
-        if (!EnsureRecording(c, path))
+        const std::optional<fs::path> recording = bench::CachedRecording(c.bytes);
+        if (!recording)
             return 1;
+        const fs::path& path = *recording;
         // One unmeasured open brings the file into the page cache.
         RunOnce(path);
         std::vector<RunResult> runs;

@@ -12,23 +12,90 @@ std::uint32_t MillisecondsOf(TimeOfDay time, int millisecond) {
     return MillisecondsOfDay(time.hour, time.minute, time.second, millisecond);
 }
 
+namespace {
+
+struct EntryAtSecond {
+    std::uint32_t second = 0; // milliseconds of the day at the entry's whole second
+    const DataPoint* entry = nullptr;
+};
+
+struct TimedSample {
+    std::uint32_t milliseconds = 0;
+    float x = 0.0F;
+    float y = 0.0F;
+    float z = 0.0F;
+};
+
+// Calls add(milliseconds, x, y, z) for each drawn sample of an entry, in order.
+template <class Add>
+void ForEachSample(const FileDesign& recording, const EntryAtSecond& at, Add add) {
+    const DataPoint& entry = *at.entry;
+    if (!entry.HasBurst()) {
+        add(at.second, entry.x, entry.y, entry.z);
+        return;
+    }
+    const auto samples = recording.GetBurstSamples(entry.burst);
+    const std::size_t drawn = std::min<std::size_t>(samples.size(), kMaxRowsPerBurst);
+    for (std::size_t k = 0; k < drawn; ++k) {
+        add(at.second + static_cast<std::uint32_t>(k), samples[k].x, samples[k].y, samples[k].z);
+    }
+}
+
+} // namespace
+
+// The samples of an entry lie within its own second, so entries of different seconds never
+// interleave: putting the few entries in order of their second puts their samples in time
+// order, without sorting millions of samples. Entries that share a second have their samples
+// merged by millisecond, equal times keeping list order.
 WaveTrace BuildWaveTrace(const FileDesign& recording) {
-    WaveTraceBuilder builder;
-    builder.Reserve(DataRows(recording).Count());
+    std::vector<EntryAtSecond> entries;
+    std::size_t samples = 0;
     for (const HourGroup& group : recording.GetHourGroups()) {
         for (const DataPoint& entry : group) {
-            if (!entry.HasBurst()) {
-                builder.Append(MillisecondsOf(entry.time), entry.x, entry.y, entry.z);
-                continue;
+            entries.push_back({MillisecondsOf(entry.time), &entry});
+            samples += entry.HasBurst() ? std::min(recording.GetBursts()[entry.burst].sampleCount,
+                                                   kMaxRowsPerBurst)
+                                        : 1;
+        }
+    }
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const EntryAtSecond& a, const EntryAtSecond& b) { return a.second < b.second; });
+
+    WaveTraceBuilder builder;
+    builder.Reserve(samples);
+    const auto append = [&builder](std::uint32_t milliseconds, float x, float y, float z) {
+        builder.Append(milliseconds, x, y, z);
+    };
+    std::vector<TimedSample> sharedSecond;
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t end = first + 1;
+        while (end < entries.size() && entries[end].second == entries[first].second) {
+            ++end;
+        }
+        if (end == first + 1) {
+            ForEachSample(recording, entries[first], append);
+        } else {
+            // Each entry's samples are in order already: merge them in one entry at a time.
+            sharedSecond.clear();
+            for (std::size_t i = first; i < end; ++i) {
+                const auto merged = static_cast<std::ptrdiff_t>(sharedSecond.size());
+                ForEachSample(
+                    recording, entries[i],
+                    [&sharedSecond](std::uint32_t milliseconds, float x, float y, float z) {
+                        sharedSecond.push_back({milliseconds, x, y, z});
+                    });
+                std::inplace_merge(sharedSecond.begin(), sharedSecond.begin() + merged,
+                                   sharedSecond.end(),
+                                   [](const TimedSample& a, const TimedSample& b) {
+                                       return a.milliseconds < b.milliseconds;
+                                   });
             }
-            const auto samples = recording.GetBurstSamples(entry.burst);
-            const std::size_t drawn = std::min<std::size_t>(samples.size(), kMaxRowsPerBurst);
-            const std::uint32_t second = MillisecondsOf(entry.time);
-            for (std::size_t k = 0; k < drawn; ++k) {
-                builder.Append(second + static_cast<std::uint32_t>(k), samples[k].x, samples[k].y,
-                               samples[k].z);
+            for (const TimedSample& sample : sharedSecond) {
+                builder.Append(sample.milliseconds, sample.x, sample.y, sample.z);
             }
         }
+        first = end;
     }
     return std::move(builder).Build();
 }

@@ -40,11 +40,14 @@ void AddClimateSeries(QCustomPlot& chart, const QString& dataName, const QString
 }
 
 // An acceleration wave: recordings hold millions of samples, drawn by a level-of-detail graph.
+// Drawn without antialiasing, its per-column strokes light exactly the pixels that a line
+// through every sample lights, and a repaint stays quick.
 void AddWaveSeries(QCustomPlot& chart, const QString& name, Channel channel) {
     auto* series = new WaveLodGraph(chart.xAxis, chart.yAxis);
     series->setObjectName(name);
     series->setName(name);
     series->setPen(QPen(ChannelColour(channel)));
+    series->setAntialiased(false);
 }
 
 void SetPanelLook(QCustomPlot& chart) {

@@ -42,6 +42,55 @@ TEST(BuildWaveTrace, SpreadsABurstOverItsSecondAndKeepsPeriodicSamplesAtTheirSec
     EXPECT_EQ(times[1025], MillisecondsOfDay(10, 20, 1));
 }
 
+// The samples of every entry in list order, put in time order by the trace builder's own
+// stable sort.
+WaveTrace SortedListOrder(const FileDesign& design) {
+    WaveTraceBuilder builder;
+    for (const HourGroup& group : design.GetHourGroups()) {
+        for (const DataPoint& entry : group) {
+            if (!entry.HasBurst()) {
+                builder.Append(MillisecondsOf(entry.time), entry.x, entry.y, entry.z);
+                continue;
+            }
+            const auto samples = design.GetBurstSamples(entry.burst);
+            for (std::size_t k = 0; k < samples.size(); ++k) {
+                builder.Append(MillisecondsOf(entry.time, static_cast<int>(k)), samples[k].x,
+                               samples[k].y, samples[k].z);
+            }
+        }
+    }
+    return std::move(builder).Build();
+}
+
+TEST(BuildWaveTrace, EqualsTheStableTimeOrderOfTheListWhenTimesGoBack) {
+    TempDir dir;
+    RecordingBuilder builder;
+    // A burst cut at 1000 samples goes on at 10:00:02, where a later periodic sample also
+    // falls; another periodic sample goes back to 10:00:01, inside the first part of the burst.
+    builder.Periodic({10, 0, 0}, 0.0, 0.0, 1.0);
+    for (int i = 0; i < 1024; ++i) {
+        builder.Trigger({10, 0, 1}, 0.25 + (i % 7) * 0.01, -0.25, 0.5);
+    }
+    builder.Periodic({10, 0, 2}, 0.75, 0.0, 1.0).Periodic({10, 0, 1}, 0.5, 0.0, 1.0);
+    builder.Periodic({9, 59, 59}, -0.5, 0.0, 1.0);
+    FileDesign design;
+    ASSERT_TRUE(design.OpenFile(builder.WriteTo(dir / "r.BIN")));
+
+    const WaveTrace trace = BuildWaveTrace(design);
+    const WaveTrace expected = SortedListOrder(design);
+    ASSERT_EQ(trace.Size(), expected.Size());
+    for (std::size_t i = 0; i < trace.Size(); ++i) {
+        ASSERT_EQ(trace.Times()[i], expected.Times()[i]) << i;
+        for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
+            ASSERT_EQ(trace.Values(channel)[i], expected.Values(channel)[i]) << i;
+        }
+    }
+    // Ties keep list order: the burst's first sample, then the periodic sample of that second.
+    EXPECT_EQ(trace.Times()[0], MillisecondsOfDay(9, 59, 59));
+    EXPECT_EQ(trace.Times()[3], MillisecondsOfDay(10, 0, 1));
+    EXPECT_EQ(trace.Values(0)[3], 0.5F);
+}
+
 TEST(BuildWaveTrace, HourTwentyFourIsTheEndOfTheDay) {
     EXPECT_EQ(InstantOfMilliseconds(MillisecondsOf({24, 0, 0})), 1.0);
     EXPECT_EQ(MillisecondsOf({23, 59, 59}, 999), 86'399'999U);
