@@ -19,7 +19,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("screenshot"),
         QStringLiteral("Save a picture of the main window to FILE (PNG) and quit."),
         QStringLiteral("FILE"));
-    parser.addOptions({cardOption, portOption, screenshotOption});
+    const QCommandLineOption tabScreenshotsOption(
+        QStringLiteral("screenshot-tabs"),
+        QStringLiteral("Save a picture of the main window on each chart tab into folder DIR "
+                       "(PNG) and quit."),
+        QStringLiteral("DIR"));
+    parser.addOptions({cardOption, portOption, screenshotOption, tabScreenshotsOption});
     parser.addPositionalArgument(QStringLiteral("FILE.BIN"),
                                  QStringLiteral("Recordings to open at start."),
                                  QStringLiteral("[FILE.BIN…]"));
@@ -37,6 +42,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     result.options.cardFolders = parser.values(cardOption);
     result.options.serialPorts = parser.values(portOption);
     result.options.screenshotPath = parser.value(screenshotOption);
+    result.options.tabScreenshotsFolder = parser.value(tabScreenshotsOption);
     return result;
 }
 

@@ -8,10 +8,11 @@
 namespace joltscope {
 
 struct ProgramOptions {
-    QStringList recordingFiles; // FILE.BIN… to open at start
-    QStringList cardFolders;    // --card DIR, each one shown as a card volume
-    QStringList serialPorts;    // --port PATH, added to the ports searched for recorders
-    QString screenshotPath;     // --screenshot FILE: save the shown window there and quit
+    QStringList recordingFiles;   // FILE.BIN… to open at start
+    QStringList cardFolders;      // --card DIR, each one shown as a card volume
+    QStringList serialPorts;      // --port PATH, added to the ports searched for recorders
+    QString screenshotPath;       // --screenshot FILE: save the shown window there and quit
+    QString tabScreenshotsFolder; // --screenshot-tabs DIR: the window on each chart tab, then quit
     // Where the mount table and sysfs are read: the running system, or a made-up one in
     // tests. No option sets it.
     QString systemRoot = QStringLiteral("/");

@@ -1,5 +1,6 @@
 // Start of both editions; JOLTSCOPE_EDITION names the edition this executable is.
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -49,6 +50,11 @@ int main(int argc, char* argv[]) {
             window.OpenCommandLineFiles();
             if (!commandLine.options.screenshotPath.isEmpty()) {
                 joltscope::ScheduleScreenshot(window, commandLine.options.screenshotPath);
+            }
+            if (!commandLine.options.tabScreenshotsFolder.isEmpty()) {
+                joltscope::ScheduleTabScreenshots(
+                    window, *window.findChild<QTabWidget*>(QStringLiteral("RzPageControl_Wave")),
+                    commandLine.options.tabScreenshotsFolder);
             }
         });
         return QApplication::exec();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +23,25 @@ bool SaveWindowPicture(QWidget& window, const QString& path) {
 }
 
 } // namespace
+
+void ScheduleTabScreenshots(QWidget& window, QTabWidget& tabs, const QString& folder) {
+    QTimer::singleShot(settleMilliseconds, &window, [&window, &tabs, folder] {
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            tabs.setCurrentIndex(tab);
+            // The chart of a tab shown for the first time lays itself out and replots.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const QString path = QDir(folder).filePath(
+                QStringLiteral("tab%1-%2.png").arg(tab).arg(tabs.widget(tab)->objectName()));
+            if (!SaveWindowPicture(window, path)) {
+                std::fprintf(stderr, "Cannot write the screenshot %s\n", qPrintable(path));
+                QCoreApplication::exit(1);
+                return;
+            }
+        }
+        QCoreApplication::exit(0);
+    });
+}
 
 void ScheduleScreenshot(QWidget& window, const QString& path) {
     QTimer::singleShot(settleMilliseconds, &window, [&window, path] {

@@ -14,6 +14,7 @@ private slots:
     void refusedCommandLines_data();
     void refusedCommandLines();
     void helpIsOfferedAndNamesTheOptions();
+    void tabScreenshotsGoIntoTheirFolder();
 };
 
 void CommandLineTest::acceptedCommandLines_data() {
@@ -58,6 +59,8 @@ void CommandLineTest::refusedCommandLines_data() {
     QTest::newRow("card without folder") << QStringList{"--card"} << "card";
     QTest::newRow("screenshot without file")
         << QStringList{"a.BIN", "--screenshot"} << "screenshot";
+    QTest::newRow("tab screenshots without folder")
+        << QStringList{"a.BIN", "--screenshot-tabs"} << "screenshot-tabs";
 }
 
 void CommandLineTest::refusedCommandLines() {
@@ -72,9 +75,20 @@ void CommandLineTest::refusedCommandLines() {
 void CommandLineTest::helpIsOfferedAndNamesTheOptions() {
     const auto parsed = ParseCommandLine({QStringLiteral("joltscope"), QStringLiteral("--help")});
     QVERIFY(parsed.error.isEmpty());
-    for (const char* option : {"--card", "--port", "--screenshot", "FILE.BIN"}) {
+    for (const char* option :
+         {"--card", "--port", "--screenshot", "--screenshot-tabs", "FILE.BIN"}) {
         QVERIFY2(parsed.helpText.contains(QLatin1String(option)), option);
     }
+}
+
+void CommandLineTest::tabScreenshotsGoIntoTheirFolder() {
+    const auto parsed = ParseCommandLine({QStringLiteral("joltscope"), QStringLiteral("a.BIN"),
+                                          QStringLiteral("--screenshot-tabs"),
+                                          QStringLiteral("build/screenshots/en")});
+    QVERIFY(parsed.error.isEmpty());
+    QCOMPARE(parsed.options.tabScreenshotsFolder, QStringLiteral("build/screenshots/en"));
+    QCOMPARE(parsed.options.recordingFiles, QStringList{QStringLiteral("a.BIN")});
+    QCOMPARE(parsed.options.screenshotPath, QString());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
