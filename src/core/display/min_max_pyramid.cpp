@@ -1,5 +1,7 @@
 #include "core/display/min_max_pyramid.h"
 
+#include <cstring>
+
 namespace joltscope {
 
 namespace {
@@ -12,19 +14,31 @@ MinMax ScanValues(std::span<const float> values, std::size_t begin, std::size_t 
     return extremes;
 }
 
-// The base level in one pass over the samples; written as plain separate min and max loops
-// over a block so that the compiler turns them into vector instructions.
-std::vector<MinMax> BaseLevel(std::span<const float> values) {
+// The base level in one pass over the samples, eight samples at a time in vector lanes.
+// Built for the baseline processor and, where the processor has them, for 256-bit vector
+// instructions, chosen when the program starts: code of the baseline build runs several times
+// slower on such processors after the window library has used their wide registers.
+__attribute__((target_clones("avx2", "default"))) std::vector<MinMax>
+BaseLevel(std::span<const float> values) {
+    constexpr std::size_t kLanes = 8;
+    using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
     std::vector<MinMax> level(values.size() / MinMaxPyramid::kBaseBlock);
     for (std::size_t block = 0; block < level.size(); ++block) {
         const float* samples = values.data() + block * MinMaxPyramid::kBaseBlock;
-        float low = samples[0];
-        float high = samples[0];
-        for (std::size_t i = 1; i < MinMaxPyramid::kBaseBlock; ++i) {
-            low = samples[i] < low ? samples[i] : low;
-            high = samples[i] > high ? samples[i] : high;
+        Lanes low;
+        std::memcpy(&low, samples, sizeof low);
+        Lanes high = low;
+        for (std::size_t i = kLanes; i < MinMaxPyramid::kBaseBlock; i += kLanes) {
+            Lanes next;
+            std::memcpy(&next, samples + i, sizeof next);
+            low = next < low ? next : low;
+            high = next > high ? next : high;
         }
-        level[block] = {low, high};
+        MinMax extremes;
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            extremes.Add(MinMax{low[lane], high[lane]});
+        }
+        level[block] = extremes;
     }
     return level;
 }

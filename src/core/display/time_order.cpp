@@ -1,48 +1,66 @@
 #include "core/display/time_order.h"
 
 #include <algorithm>
-#include <numeric>
+#include <queue>
 
 namespace joltscope {
 
-// A natural merge sort: the ascending runs of the list are merged pairwise, so the work grows
-// with the number of runs, and a list of a few out-of-order bursts costs little more than a copy.
-std::vector<std::uint32_t> StableTimeOrder(std::span<const std::uint32_t> times) {
-    std::vector<std::size_t> runStarts{0};
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        if (times[i] < times[i - 1]) {
-            runStarts.push_back(i);
+namespace {
+
+// An ascending run of the list, from its next position not yet laid out.
+struct Run {
+    std::size_t next = 0;
+    std::size_t end = 0;
+    std::size_t order = 0; // position among the runs, for ties
+    std::uint32_t head = 0;
+};
+
+// The run to take from next: the earliest head, and of equal heads the run first in the list.
+struct LaterRun {
+    bool operator()(const Run& a, const Run& b) const {
+        return a.head != b.head ? a.head > b.head : a.order > b.order;
+    }
+};
+
+} // namespace
+
+// A merge of the ascending runs that moves whole stretches: the run in front gives everything
+// up to the head of the run behind it, found by a binary search.
+std::vector<Stretch> TimeOrderStretches(std::span<const std::uint32_t> times) {
+    std::priority_queue<Run, std::vector<Run>, LaterRun> runs;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= times.size(); ++i) {
+        if (i == times.size() || times[i] < times[i - 1]) {
+            runs.push(Run{start, i, runs.size(), times[start]});
+            start = i;
         }
     }
-    if (runStarts.size() == 1) {
+    if (runs.size() <= 1) {
         return {};
     }
-    runStarts.push_back(times.size());
-
-    std::vector<std::uint32_t> order(times.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::vector<std::uint32_t> merged(times.size());
-    const auto earlier = [times](std::uint32_t a, std::uint32_t b) { return times[a] < times[b]; };
-    while (runStarts.size() > 2) {
-        std::vector<std::size_t> mergedStarts;
-        std::size_t run = 0;
-        for (; run + 2 < runStarts.size(); run += 2) {
-            // std::merge takes equal elements from the first run first: list order is kept.
-            std::merge(order.begin() + runStarts[run], order.begin() + runStarts[run + 1],
-                       order.begin() + runStarts[run + 1], order.begin() + runStarts[run + 2],
-                       merged.begin() + runStarts[run], earlier);
-            mergedStarts.push_back(runStarts[run]);
+    std::vector<Stretch> stretches;
+    while (!runs.empty()) {
+        Run front = runs.top();
+        runs.pop();
+        std::size_t stop = front.end;
+        if (!runs.empty()) {
+            const Run& behind = runs.top();
+            const auto first = times.begin() + static_cast<std::ptrdiff_t>(front.next);
+            const auto last = times.begin() + static_cast<std::ptrdiff_t>(front.end);
+            // Times equal to the other head go first when this run comes first in the list.
+            const auto cut = front.order < behind.order
+                                 ? std::upper_bound(first, last, behind.head)
+                                 : std::lower_bound(first, last, behind.head);
+            stop = static_cast<std::size_t>(cut - times.begin());
         }
-        if (run + 1 < runStarts.size()) { // an odd run out is carried over as it is
-            std::copy(order.begin() + runStarts[run], order.begin() + runStarts[run + 1],
-                      merged.begin() + runStarts[run]);
-            mergedStarts.push_back(runStarts[run]);
+        stretches.push_back({front.next, stop - front.next});
+        if (stop < front.end) {
+            front.next = stop;
+            front.head = times[stop];
+            runs.push(front);
         }
-        mergedStarts.push_back(times.size());
-        runStarts = std::move(mergedStarts);
-        order.swap(merged);
     }
-    return order;
+    return stretches;
 }
 
 } // namespace joltscope

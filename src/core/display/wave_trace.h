@@ -3,7 +3,6 @@
 // array, with a minimum-maximum pyramid per channel.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +24,12 @@ public:
     std::span<const float> Values(int channel) const { return values_[channel]; }
     const MinMaxPyramid& Pyramid(int channel) const { return pyramids_[channel]; }
 
-    // The first position in [begin, end) whose time is not `before`, or end. `before` must
-    // hold for a leading part of the times and for none after it.
-    template <class Before>
-    std::size_t PartitionPoint(std::size_t begin, std::size_t end, Before before) const;
+    // The position of the first sample at or after `time` (Size() when there is none).
+    std::size_t FirstAtOrAfter(std::uint64_t time) const;
+    // The same for each of the ascending `times`. Each search starts from the answer before
+    // it and widens step by step, so a sweep over nearby times touches little memory.
+    void FirstAtOrAfter(std::span<const std::uint64_t> times,
+                        std::vector<std::size_t>& positions) const;
 
     // Memory held, in bytes.
     std::size_t Bytes() const;
@@ -39,10 +40,14 @@ private:
     std::vector<std::uint32_t> times_;
     std::array<std::vector<float>, kChannels> values_;
     std::array<MinMaxPyramid, kChannels> pyramids_;
-    // Every kIndexStride-th time: a search narrows down on this small array, which stays in
-    // the cache, before it touches the long one.
+    // Every kIndexStride-th time: a search narrows down on this small array before it
+    // touches the long one.
     static constexpr std::size_t kIndexStride = MinMaxPyramid::kBaseBlock;
     std::vector<std::uint32_t> indexTimes_;
+
+    // The first position at or after `time` within the stretch that follows index entry
+    // `entry`, the first entry at or after `time`.
+    std::size_t FirstNearEntry(std::size_t entry, std::uint64_t time) const;
 };
 
 // Collects samples in list order (off the UI thread if need be) and builds the trace.
@@ -56,24 +61,5 @@ public:
 private:
     WaveTrace trace_;
 };
-
-template <class Before>
-std::size_t WaveTrace::PartitionPoint(std::size_t begin, std::size_t end, Before before) const {
-    if (begin >= end) {
-        return end;
-    }
-    // Indexed times at positions k * stride within [begin, end).
-    const std::size_t firstIndexed = (begin + kIndexStride - 1) / kIndexStride;
-    const std::size_t endIndexed = std::max(firstIndexed, (end + kIndexStride - 1) / kIndexStride);
-    const auto found = std::partition_point(indexTimes_.begin() + firstIndexed,
-                                            indexTimes_.begin() + endIndexed, before);
-    const auto k = static_cast<std::size_t>(found - indexTimes_.begin());
-    // The answer lies after the last indexed time that is `before` and at or before the first
-    // that is not.
-    const std::size_t low = k == firstIndexed ? begin : (k - 1) * kIndexStride + 1;
-    const std::size_t high = k == endIndexed ? end : std::min(end, k * kIndexStride);
-    return static_cast<std::size_t>(
-        std::partition_point(times_.begin() + low, times_.begin() + high, before) - times_.begin());
-}
 
 } // namespace joltscope

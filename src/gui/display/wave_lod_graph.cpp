@@ -1,5 +1,8 @@
 #include "gui/display/wave_lod_graph.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/display/instant.h"
 #include "gui/display/axis_scale.h"
 
@@ -44,15 +47,14 @@ QCPRange WaveLodGraph::getValueRange(bool& foundRange, QCP::SignDomain inSignDom
     std::size_t begin = 0;
     std::size_t end = trace_->Size();
     if (inKeyRange != QCPRange()) {
-        const auto before = [](double instant) {
-            return [instant](std::uint32_t milliseconds) {
-                return InstantOfMilliseconds(milliseconds) < instant;
-            };
+        // Samples of whole milliseconds from lower to upper.
+        const auto millisecond = [](double milliseconds) {
+            return static_cast<std::uint64_t>(std::clamp(milliseconds, 0.0, 1e12));
         };
-        begin = trace_->PartitionPoint(0, end, before(inKeyRange.lower));
-        end = trace_->PartitionPoint(begin, end, [&](std::uint32_t milliseconds) {
-            return InstantOfMilliseconds(milliseconds) <= inKeyRange.upper;
-        });
+        begin =
+            trace_->FirstAtOrAfter(millisecond(std::ceil(inKeyRange.lower * kMillisecondsPerDay)));
+        end = trace_->FirstAtOrAfter(
+            millisecond(std::floor(inKeyRange.upper * kMillisecondsPerDay) + 1.0));
     }
     const MinMax extremes = trace_->Pyramid(channel_).Query(trace_->Values(channel_), begin, end);
     if (extremes.Empty()) {
@@ -76,21 +78,51 @@ void WaveLodGraph::draw(QCPPainter* painter) {
         return;
     }
     const QRect columns = clipRect();
-    BuildTracePolyline(*trace_, channel_, ScaleOf(*keyAxis), columns.left(), columns.width(),
-                       polyline_);
-    pixels_.resize(static_cast<qsizetype>(polyline_.size()));
-    for (std::size_t i = 0; i < polyline_.size(); ++i) {
+    BuildTraceDrawing(*trace_, channel_, ScaleOf(*keyAxis), columns.left(), columns.width(),
+                      drawing_);
+    pixels_.resize(static_cast<qsizetype>(drawing_.polyline.size()));
+    for (std::size_t i = 0; i < drawing_.polyline.size(); ++i) {
         pixels_[static_cast<qsizetype>(i)] =
-            QPointF(polyline_[i].x, valueAxis->coordToPixel(polyline_[i].value));
+            QPointF(drawing_.polyline[i].x, valueAxis->coordToPixel(drawing_.polyline[i].value));
     }
-    applyDefaultAntialiasingHint(painter);
     QPen pen = mPen;
     if (!painter->modes().testFlag(QCPPainter::pmVectorized) && pen.widthF() <= 1.0) {
         pen.setWidth(0); // a cosmetic pen draws one pixel wide, and much faster
     }
+    DrawStrokes(*painter, *valueAxis, pen);
+    applyDefaultAntialiasingHint(painter);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     painter->drawPolyline(pixels_.constData(), static_cast<int>(pixels_.size()));
+}
+
+void WaveLodGraph::DrawStrokes(QCPPainter& painter, const QCPAxis& valueAxis,
+                               const QPen& pen) const {
+    if (pen.isCosmetic() && pen.style() == Qt::SolidLine &&
+        !painter.modes().testFlag(QCPPainter::pmVectorized)) {
+        // The rows a one-pixel line from the minimum to the maximum lights: those whose centre
+        // it passes. Rows far outside the plot are cut off first, to stay within integer range.
+        const QRect plot = clipRect();
+        const auto y = [&](float value) {
+            return std::clamp(valueAxis.coordToPixel(value), plot.top() - 1.0, plot.bottom() + 1.0);
+        };
+        painter.setAntialiasing(false); // the rectangles cover whole pixels
+        for (const ColumnStroke& stroke : drawing_.strokes) {
+            const int top = static_cast<int>(std::floor(y(stroke.max) + 0.5));
+            const int bottom = static_cast<int>(std::floor(y(stroke.min) + 0.5)) - 1;
+            if (top <= bottom) {
+                painter.fillRect(QRect(stroke.column, top, 1, bottom - top + 1), pen.brush());
+            }
+        }
+        return;
+    }
+    applyDefaultAntialiasingHint(&painter);
+    painter.setPen(pen);
+    for (const ColumnStroke& stroke : drawing_.strokes) {
+        const double x = stroke.column + 0.5;
+        painter.drawLine(
+            QLineF(x, valueAxis.coordToPixel(stroke.max), x, valueAxis.coordToPixel(stroke.min)));
+    }
 }
 
 void WaveLodGraph::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const {

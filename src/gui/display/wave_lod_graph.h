@@ -2,6 +2,7 @@
 // point per sample the graph draws, per pixel column, the stroke from the column's minimum to
 // its maximum joined to its neighbours, which lights the same pixels as a line through every
 // sample; once fewer samples than columns are in view it draws the samples themselves.
+// Strokes are filled as one-pixel rectangles: far cheaper than lines on a raster.
 #pragma once
 
 #include <memory>
@@ -9,7 +10,7 @@
 
 #include <qcustomplot.h>
 
-#include "core/display/trace_polyline.h"
+#include "core/display/trace_drawing.h"
 #include "core/display/wave_trace.h"
 
 namespace joltscope {
@@ -39,10 +40,12 @@ protected:
     void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
 
 private:
+    void DrawStrokes(QCPPainter& painter, const QCPAxis& valueAxis, const QPen& pen) const;
+
     std::shared_ptr<const WaveTrace> trace_;
     int channel_ = 0;
     // Kept between repaints to spare the allocations.
-    std::vector<TracePoint> polyline_;
+    TraceDrawing drawing_;
     QVector<QPointF> pixels_;
 };
 

@@ -9,24 +9,35 @@
 namespace joltscope {
 namespace {
 
-TEST(StableTimeOrder, LeavesTimesInOrderAlone) {
-    const std::vector<std::uint32_t> times{1000, 1000, 1001, 2000, 2000, 2999};
-    EXPECT_TRUE(StableTimeOrder(times).empty());
-    EXPECT_TRUE(StableTimeOrder({}).empty());
+// The list positions in the order the stretches lay them out.
+std::vector<std::size_t> PositionsOf(const std::vector<Stretch>& stretches) {
+    std::vector<std::size_t> positions;
+    for (const Stretch& stretch : stretches) {
+        for (std::size_t k = 0; k < stretch.count; ++k) {
+            positions.push_back(stretch.begin + k);
+        }
+    }
+    return positions;
 }
 
-TEST(StableTimeOrder, MovesAnEarlierBurstInPlaceKeepingListOrderOfEqualTimes) {
+TEST(TimeOrderStretches, LeavesTimesInOrderAlone) {
+    const std::vector<std::uint32_t> times{1000, 1000, 1001, 2000, 2000, 2999};
+    EXPECT_TRUE(TimeOrderStretches(times).empty());
+    EXPECT_TRUE(TimeOrderStretches({}).empty());
+}
+
+TEST(TimeOrderStretches, MovesAnEarlierBurstInPlaceKeepingListOrderOfEqualTimes) {
     // Periodic samples at 10:00:00 and :02, then a burst stamped 10:00:01 and one stamped
     // 10:00:00 again, whose first sample ties with the periodic sample.
     const std::vector<std::uint32_t> times{36'000'000, 36'002'000, 36'001'000,
                                            36'001'001, 36'000'000, 36'000'001};
-    const std::vector<std::uint32_t> order = StableTimeOrder(times);
-    EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 4, 5, 2, 3, 1}));
+    const std::vector<Stretch> stretches = TimeOrderStretches(times);
+    EXPECT_EQ(stretches, (std::vector<Stretch>{{0, 1}, {4, 2}, {2, 2}, {1, 1}}));
 }
 
-TEST(StableTimeOrder, AgreesWithAStableSortOnManyRuns) {
+TEST(TimeOrderStretches, AgreesWithAStableSortOnManyRuns) {
     std::mt19937 random(7);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 40; ++round) {
         std::vector<std::uint32_t> times;
         const int runs = 1 + static_cast<int>(random() % 40);
         for (int run = 0; run < runs; ++run) {
@@ -36,24 +47,23 @@ TEST(StableTimeOrder, AgreesWithAStableSortOnManyRuns) {
                 time += random() % 3; // equal times are common: periodic + burst start
             }
         }
-        std::vector<std::uint32_t> expected(times.size());
-        std::iota(expected.begin(), expected.end(), 0U);
+        std::vector<std::size_t> expected(times.size());
+        std::iota(expected.begin(), expected.end(), std::size_t{0});
         std::stable_sort(expected.begin(), expected.end(),
-                         [&](std::uint32_t a, std::uint32_t b) { return times[a] < times[b]; });
-        std::vector<std::uint32_t> order = StableTimeOrder(times);
-        if (order.empty()) {
-            ASSERT_TRUE(std::is_sorted(times.begin(), times.end()));
-            order = expected;
+                         [&](std::size_t a, std::size_t b) { return times[a] < times[b]; });
+        const std::vector<Stretch> stretches = TimeOrderStretches(times);
+        if (stretches.empty()) {
+            EXPECT_TRUE(std::is_sorted(times.begin(), times.end())) << "round " << round;
+        } else {
+            EXPECT_EQ(PositionsOf(stretches), expected) << "round " << round;
         }
-        EXPECT_EQ(order, expected) << "round " << round;
     }
 }
 
-TEST(ApplyOrder, RearrangesValues) {
-    std::vector<float> values{0.5F, 1.5F, 2.5F};
-    const std::vector<std::uint32_t> order{2, 0, 1};
-    ApplyOrder(values, order);
-    EXPECT_EQ(values, (std::vector<float>{2.5F, 0.5F, 1.5F}));
+TEST(ApplyStretches, LaysTheStretchesEndToEnd) {
+    std::vector<float> values{0.5F, 1.5F, 2.5F, 3.5F};
+    ApplyStretches(values, std::vector<Stretch>{{2, 2}, {0, 1}, {1, 1}});
+    EXPECT_EQ(values, (std::vector<float>{2.5F, 3.5F, 0.5F, 1.5F}));
 }
 
 } // namespace

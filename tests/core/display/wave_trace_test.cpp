@@ -44,30 +44,38 @@ TEST(WaveTrace, KeepsSixteenBytesPerSampleAndLittleMore) {
     EXPECT_LT(trace.Bytes(), samples * 17);
 }
 
-TEST(WaveTrace, PartitionPointAgreesWithASearchOfAllTimes) {
+TEST(WaveTrace, FindsTheFirstSampleAtOrAfterATimeLikeASearchOfAllTimes) {
     std::mt19937 random(3);
     WaveTraceBuilder builder;
     std::uint32_t time = 0;
     for (int i = 0; i < 5000; ++i) {
-        time += random() % 3;
+        time += random() % 3 == 0 ? 1 + random() % 500 : random() % 2; // runs and gaps
         builder.Append(time, 0.0F, 0.0F, 0.0F);
     }
     const WaveTrace trace = std::move(builder).Build();
     const auto times = trace.Times();
-    for (int query = 0; query < 3000; ++query) {
-        std::size_t begin = random() % (trace.Size() + 1);
-        std::size_t end = random() % (trace.Size() + 1);
-        if (begin > end) {
-            std::swap(begin, end);
+    const auto expected = [&](std::uint64_t sought) {
+        return static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), sought) -
+                                        times.begin());
+    };
+    // Sweeps with steps from below one sample to far beyond the end.
+    for (const std::uint64_t step : {1U, 7U, 64U, 1000U, 100'000U}) {
+        std::vector<std::uint64_t> sought;
+        for (std::uint64_t t = 0; t < time + 3 * step; t += step) {
+            sought.push_back(t);
         }
-        const std::uint32_t sought = random() % (time + 2);
-        const auto before = [sought](std::uint32_t t) { return t < sought; };
-        const auto expected = static_cast<std::size_t>(
-            std::partition_point(times.begin() + begin, times.begin() + end, before) -
-            times.begin());
-        ASSERT_EQ(trace.PartitionPoint(begin, end, before), expected)
-            << "[" << begin << ", " << end << ") for " << sought;
+        sought.push_back(std::uint64_t{1} << 40);
+        std::vector<std::size_t> positions;
+        trace.FirstAtOrAfter(sought, positions);
+        ASSERT_EQ(positions.size(), sought.size());
+        for (std::size_t k = 0; k < sought.size(); ++k) {
+            ASSERT_EQ(positions[k], expected(sought[k])) << sought[k] << " in steps of " << step;
+            ASSERT_EQ(trace.FirstAtOrAfter(sought[k]), expected(sought[k])) << sought[k];
+        }
     }
+    std::vector<std::size_t> positions;
+    WaveTrace().FirstAtOrAfter(std::vector<std::uint64_t>{0, 5}, positions);
+    EXPECT_EQ(positions, (std::vector<std::size_t>{0, 0}));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/display/instant.h"
-#include "core/display/trace_polyline.h"
+#include "core/display/trace_drawing.h"
 
 namespace joltscope {
 namespace {
@@ -65,11 +65,13 @@ std::map<int, ColumnSamples> SamplesByColumn(const WaveTrace& trace, int channel
     return columns;
 }
 
-TEST(BuildTracePolyline, DrawsEveryVisibleSampleWhileTheyAreFewerThanColumns) {
+TEST(BuildTraceDrawing, DrawsEveryVisibleSampleWhileTheyAreFewerThanColumns) {
     const WaveTrace trace = NoisyTrace(100'000);
     const LinearScale time = TimeScale(trace, 0.5, 0.5 + 300.0 / 110'000);
-    std::vector<TracePoint> polyline;
-    BuildTracePolyline(trace, 0, time, kFirstColumn, kColumns, polyline);
+    TraceDrawing drawing;
+    BuildTraceDrawing(trace, 0, time, kFirstColumn, kColumns, drawing);
+    const std::vector<TracePoint>& polyline = drawing.polyline;
+    EXPECT_TRUE(drawing.strokes.empty());
 
     const auto pixelOf = [&](std::size_t i) {
         return time.ToPixel(InstantOfMilliseconds(trace.Times()[i]));
@@ -88,27 +90,33 @@ TEST(BuildTracePolyline, DrawsEveryVisibleSampleWhileTheyAreFewerThanColumns) {
     EXPECT_GE(polyline.back().x, kFirstColumn + kColumns);
 }
 
-TEST(BuildTracePolyline, GivesEachDenseColumnTheExtremesAndEndsOfItsSamples) {
+TEST(BuildTraceDrawing, GivesEachDenseColumnTheExtremesAndEndsOfItsSamples) {
     const WaveTrace trace = NoisyTrace(300'000);
     for (const auto& [from, to] : {std::pair{0.0, 1.0}, std::pair{0.31, 0.37}}) {
         const LinearScale time = TimeScale(trace, from, to);
         for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
-            std::vector<TracePoint> polyline;
-            BuildTracePolyline(trace, channel, time, kFirstColumn, kColumns, polyline);
-            ASSERT_TRUE(std::is_sorted(polyline.begin(), polyline.end(), [](auto& a, auto& b) {
-                return std::floor(a.x) < std::floor(b.x);
-            })) << "columns are drawn left to right";
-            ASSERT_LT(polyline.size(), 4U * kColumns + 2);
+            TraceDrawing drawing;
+            BuildTraceDrawing(trace, channel, time, kFirstColumn, kColumns, drawing);
+            const std::vector<TracePoint>& polyline = drawing.polyline;
+            ASSERT_TRUE(std::is_sorted(polyline.begin(), polyline.end(),
+                                       [](auto& a, auto& b) { return a.x < b.x; }));
+            ASSERT_LT(polyline.size(), 8U * kColumns + 2);
+            ASSERT_FALSE(drawing.strokes.empty());
 
             std::map<int, std::vector<TracePoint>> drawn;
             for (const TracePoint& point : polyline) {
                 drawn[static_cast<int>(std::floor(point.x))].push_back(point);
             }
+            std::map<int, MinMax> stroked;
+            for (const ColumnStroke& stroke : drawing.strokes) {
+                ASSERT_FALSE(stroked.contains(stroke.column));
+                stroked[stroke.column] = MinMax{stroke.min, stroke.max};
+            }
             const auto samples = SamplesByColumn(trace, channel, time);
             for (const auto& [column, expected] : samples) {
                 const std::vector<TracePoint>& points = drawn[column];
                 ASSERT_FALSE(points.empty()) << "column " << column;
-                MinMax extremes;
+                MinMax extremes = stroked[column];
                 for (const TracePoint& point : points) {
                     extremes.Add(point.value);
                 }
@@ -126,11 +134,14 @@ TEST(BuildTracePolyline, GivesEachDenseColumnTheExtremesAndEndsOfItsSamples) {
                 const bool inView = column >= kFirstColumn && column < kFirstColumn + kColumns;
                 EXPECT_TRUE(!inView || samples.contains(column)) << column;
             }
+            for (const auto& [column, extremes] : stroked) {
+                EXPECT_TRUE(samples.contains(column)) << column;
+            }
         }
     }
 }
 
-TEST(BuildTracePolyline, KeepsSpikesAtEveryZoom) {
+TEST(BuildTraceDrawing, KeepsSpikesAtEveryZoom) {
     const WaveTrace trace = NoisyTrace(300'000);
     const std::size_t spike = 4999 * 31;
     const double spikeInstant = InstantOfMilliseconds(trace.Times()[spike]);
@@ -139,22 +150,26 @@ TEST(BuildTracePolyline, KeepsSpikesAtEveryZoom) {
         // Off-centre, so that the spike falls anywhere in a column.
         const LinearScale time =
             ScaleAround(spikeInstant + traceWidth * fraction * 0.1234, traceWidth * fraction);
-        std::vector<TracePoint> polyline;
-        BuildTracePolyline(trace, 0, time, kFirstColumn, kColumns, polyline);
+        TraceDrawing drawing;
+        BuildTraceDrawing(trace, 0, time, kFirstColumn, kColumns, drawing);
         float highest = -100.0F;
-        for (const TracePoint& point : polyline) {
+        for (const TracePoint& point : drawing.polyline) {
             if (point.x >= kFirstColumn && point.x < kFirstColumn + kColumns) {
                 highest = std::max(highest, point.value);
             }
+        }
+        for (const ColumnStroke& stroke : drawing.strokes) {
+            highest = std::max(highest, stroke.max);
         }
         EXPECT_GT(highest, 10.0F) << "view of " << fraction << " of the trace";
     }
 }
 
-TEST(BuildTracePolyline, DrawsNothingOfAnEmptyTrace) {
-    std::vector<TracePoint> polyline{{1.0, 1.0F}};
-    BuildTracePolyline(WaveTrace(), 0, {{0.0, 1.0}, 0.0, 100.0}, 0, 100, polyline);
-    EXPECT_TRUE(polyline.empty());
+TEST(BuildTraceDrawing, DrawsNothingOfAnEmptyTrace) {
+    TraceDrawing drawing{{{1.0, 1.0F}}, {{3, 0.0F, 1.0F}}};
+    BuildTraceDrawing(WaveTrace(), 0, {{0.0, 1.0}, 0.0, 100.0}, 0, 100, drawing);
+    EXPECT_TRUE(drawing.polyline.empty());
+    EXPECT_TRUE(drawing.strokes.empty());
 }
 
 } // namespace
