@@ -6,7 +6,7 @@
 #include <new>
 #include <optional>
 
-#include "core/analysis/amplitude_spectrum.h"
+#include "core/analysis/fft_amplitudes.h"
 #include "core/analysis/butterworth.h"
 #include "core/analysis/iir_cascade.h"
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <span>
 
-#include "core/analysis/amplitude_spectrum.h"
+#include "core/analysis/fft_amplitudes.h"
 #include "core/analysis/block_filter.h"
 #include "core/analysis/iir_cascade.h"
 #include "reference_vectors.h"

@@ -1,4 +1,4 @@
-#include "core/analysis/amplitude_spectrum.h"
+#include "core/analysis/fft_amplitudes.h"
 
 #include <cmath>
 #include <complex>
