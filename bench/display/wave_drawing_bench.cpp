@@ -171,15 +171,15 @@ int main(int argc, char* argv[]) {
     builder = MakeSamples(false);
     start = Clock::now();
     const auto trace = std::make_shared<const WaveTrace>(std::move(builder).Build());
-    std::printf("building the trace        %8.1f ms  (in time order: pyramids and index)\n",
+    std::printf("building the trace        %8.1f ms  (in time order: pyramids)\n",
                 MillisecondsSince(start));
     const double pyramidBeforeQt = PyramidBuild(*trace);
     std::printf("memory of the trace       %8.1f MiB (%.2f bytes per sample)\n",
                 trace->Bytes() / 1048576.0, static_cast<double>(trace->Bytes()) / trace->Size());
 
     QApplication application(argc, argv);
-    const double first = InstantOfMilliseconds(trace->Times().front());
-    const double last = InstantOfMilliseconds(trace->Times().back());
+    const double first = InstantOfMilliseconds(trace->Times().Front());
+    const double last = InstantOfMilliseconds(trace->Times().Back());
     const QColor colours[] = {Qt::red, Qt::blue, QColor(0, 128, 0)};
     for (const bool antialiased : {true, false}) {
         QCustomPlot chart;

@@ -45,8 +45,9 @@ void ForEachSample(const FileDesign& recording, const EntryAtSecond& at, Add add
 
 // The samples of an entry lie within its own second, so entries of different seconds never
 // interleave: putting the few entries in order of their second puts their samples in time
-// order, without sorting millions of samples. Entries that share a second have their samples
-// merged by millisecond, equal times keeping list order.
+// order, without sorting millions of samples, and the trace builder never needs a list of
+// every time to order them. Entries that share a second have their samples merged by
+// millisecond, equal times keeping list order.
 WaveTrace BuildWaveTrace(const FileDesign& recording) {
     std::vector<EntryAtSecond> entries;
     std::size_t samples = 0;

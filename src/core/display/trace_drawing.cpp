@@ -47,7 +47,7 @@ void BuildTraceDrawing(const WaveTrace& trace, int channel, const LinearScale& t
     if (trace.Empty() || columnCount <= 0 || !(time.range.Size() > 0.0)) {
         return;
     }
-    const std::span<const std::uint32_t> times = trace.Times();
+    const SampleTimes& times = trace.Times();
     const std::span<const float> values = trace.Values(channel);
     const auto addSamples = [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {

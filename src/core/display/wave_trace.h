@@ -1,6 +1,6 @@
 // The acceleration waves of one recording as the all-waves chart draws them: every sample in
-// time order, each time kept once as milliseconds of the day and each channel as one float
-// array, with a minimum-maximum pyramid per channel.
+// time order, the times kept once for all channels and each channel as one float array, with a
+// minimum-maximum pyramid per channel.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/display/min_max_pyramid.h"
+#include "core/display/sample_times.h"
 
 namespace joltscope {
 
@@ -17,17 +18,16 @@ class WaveTrace {
 public:
     static constexpr int kChannels = 3; // X, Y, Z
 
-    std::size_t Size() const { return times_.size(); }
-    bool Empty() const { return times_.empty(); }
+    std::size_t Size() const { return times_.Size(); }
+    bool Empty() const { return times_.Empty(); }
     // Milliseconds of the day, ascending.
-    std::span<const std::uint32_t> Times() const { return times_; }
+    const SampleTimes& Times() const { return times_; }
     std::span<const float> Values(int channel) const { return values_[channel]; }
     const MinMaxPyramid& Pyramid(int channel) const { return pyramids_[channel]; }
 
     // The position of the first sample at or after `time` (Size() when there is none).
-    std::size_t FirstAtOrAfter(std::uint64_t time) const;
-    // The same for each of the ascending `times`. Each search starts from the answer before
-    // it and widens step by step, so a sweep over nearby times touches little memory.
+    std::size_t FirstAtOrAfter(std::uint64_t time) const { return times_.FirstAtOrAfter(time); }
+    // The same for each of the `times`.
     void FirstAtOrAfter(std::span<const std::uint64_t> times,
                         std::vector<std::size_t>& positions) const;
 
@@ -37,17 +37,9 @@ public:
 private:
     friend class WaveTraceBuilder;
 
-    std::vector<std::uint32_t> times_;
+    SampleTimes times_;
     std::array<std::vector<float>, kChannels> values_;
     std::array<MinMaxPyramid, kChannels> pyramids_;
-    // Every kIndexStride-th time: a search narrows down on this small array before it
-    // touches the long one.
-    static constexpr std::size_t kIndexStride = MinMaxPyramid::kBaseBlock;
-    std::vector<std::uint32_t> indexTimes_;
-
-    // The first position at or after `time` within the stretch that follows index entry
-    // `entry`, the first entry at or after `time`.
-    std::size_t FirstNearEntry(std::size_t entry, std::uint64_t time) const;
 };
 
 // Collects samples in list order (off the UI thread if need be) and builds the trace.

@@ -32,8 +32,8 @@ QCPRange WaveLodGraph::getKeyRange(bool& foundRange, QCP::SignDomain inSignDomai
     if (!trace_ || trace_->Empty()) {
         return {};
     }
-    const QCPRange range(InstantOfMilliseconds(trace_->Times().front()),
-                         InstantOfMilliseconds(trace_->Times().back()));
+    const QCPRange range(InstantOfMilliseconds(trace_->Times().Front()),
+                         InstantOfMilliseconds(trace_->Times().Back()));
     foundRange = inSignDomain != QCP::sdNegative; // instants are never negative
     return range;
 }

@@ -30,7 +30,7 @@ TEST(BuildWaveTrace, SpreadsABurstOverItsSecondAndKeepsPeriodicSamplesAtTheirSec
 
     const WaveTrace trace = BuildWaveTrace(design);
     ASSERT_EQ(trace.Size(), 1U + 1000U + 24U + 1U);
-    const auto times = trace.Times();
+    const auto& times = trace.Times();
     EXPECT_EQ(times[0], MillisecondsOfDay(10, 15, 29));
     EXPECT_EQ(trace.Values(0)[0], 0.5F);
     EXPECT_EQ(trace.Values(1)[0], -0.5F);

@@ -36,8 +36,8 @@ LinearScale ScaleAround(double centre, double width) {
 }
 
 LinearScale TimeScale(const WaveTrace& trace, double fromFraction, double toFraction) {
-    const double first = InstantOfMilliseconds(trace.Times().front());
-    const double span = InstantOfMilliseconds(trace.Times().back()) - first;
+    const double first = InstantOfMilliseconds(trace.Times().Front());
+    const double span = InstantOfMilliseconds(trace.Times().Back()) - first;
     return {{first + span * fromFraction, first + span * toFraction}, kFirstColumn, kColumns};
 }
 
@@ -145,7 +145,7 @@ TEST(BuildTraceDrawing, KeepsSpikesAtEveryZoom) {
     const WaveTrace trace = NoisyTrace(300'000);
     const std::size_t spike = 4999 * 31;
     const double spikeInstant = InstantOfMilliseconds(trace.Times()[spike]);
-    const double traceWidth = InstantOfMilliseconds(trace.Times().back() - trace.Times().front());
+    const double traceWidth = InstantOfMilliseconds(trace.Times().Back() - trace.Times().Front());
     for (const double fraction : {1.0, 0.1, 0.01, 0.001, 0.0001}) {
         // Off-centre, so that the spike falls anywhere in a column.
         const LinearScale time =

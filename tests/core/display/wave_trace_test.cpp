@@ -20,7 +20,7 @@ TEST(WaveTraceBuilder, PutsSamplesInTimeOrderWithTheirChannels) {
     const WaveTrace trace = std::move(builder).Build();
 
     ASSERT_EQ(trace.Size(), 4U);
-    EXPECT_EQ(std::vector<std::uint32_t>(trace.Times().begin(), trace.Times().end()),
+    EXPECT_EQ(trace.Times().ToVector(),
               (std::vector<std::uint32_t>{36'001'000, 36'001'000, 36'001'001, 36'002'000}));
     const std::vector<float> expected[] = {
         {4.0F, 10.0F, 7.0F, 1.0F}, {5.0F, 11.0F, 8.0F, 2.0F}, {6.0F, 12.0F, 9.0F, 3.0F}};
@@ -32,7 +32,8 @@ TEST(WaveTraceBuilder, PutsSamplesInTimeOrderWithTheirChannels) {
     }
 }
 
-TEST(WaveTrace, KeepsSixteenBytesPerSampleAndLittleMore) {
+// The times of a burst take one run, so a sample costs its three values and little more.
+TEST(WaveTrace, KeepsTwelveBytesPerSampleAndLittleMore) {
     WaveTraceBuilder builder;
     const std::size_t samples = 100'000;
     builder.Reserve(samples);
@@ -40,8 +41,8 @@ TEST(WaveTrace, KeepsSixteenBytesPerSampleAndLittleMore) {
         builder.Append(static_cast<std::uint32_t>(i), 0.0F, 1.0F, 2.0F);
     }
     const WaveTrace trace = std::move(builder).Build();
-    EXPECT_GE(trace.Bytes(), samples * 16);
-    EXPECT_LT(trace.Bytes(), samples * 17);
+    EXPECT_GE(trace.Bytes(), samples * 12);
+    EXPECT_LT(trace.Bytes(), samples * 13);
 }
 
 TEST(WaveTrace, FindsTheFirstSampleAtOrAfterATimeLikeASearchOfAllTimes) {
@@ -53,7 +54,7 @@ TEST(WaveTrace, FindsTheFirstSampleAtOrAfterATimeLikeASearchOfAllTimes) {
         builder.Append(time, 0.0F, 0.0F, 0.0F);
     }
     const WaveTrace trace = std::move(builder).Build();
-    const auto times = trace.Times();
+    const std::vector<std::uint32_t> times = trace.Times().ToVector();
     const auto expected = [&](std::uint64_t sought) {
         return static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), sought) -
                                         times.begin());
