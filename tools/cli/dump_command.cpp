@@ -65,18 +65,12 @@ int RunDumpCommand(SubcommandArgs args) {
         std::fputs(kUsage.data(), stdout);
         return kExitSuccess;
     }
-    std::string error;
     arguments.TakeFlag("--json"); // JSON is the only form
-    CodePage codePage{};
-    TakeCodePage(arguments, codePage, error);
-    const auto files = arguments.Positionals(error);
-    if (!error.empty())
-        return UsageError("dump", kUsage, error);
-    if (files.size() != 1)
-        return UsageError("dump", kUsage, "dump takes one FILE");
     FileDesign design;
-    if (!OpenRecording(design, files[0]))
-        return kExitInvalidRecording;
+    std::string file;
+    CodePage codePage{};
+    if (const int failed = OpenOneRecording(arguments, "dump", kUsage, design, file, codePage))
+        return failed;
     Output out(stdout);
     WriteDump(out, design, codePage);
     if (!out.Flush()) {

@@ -108,23 +108,17 @@ int RunInfoCommand(SubcommandArgs args) {
         std::fputs(kUsage.data(), stdout);
         return kExitSuccess;
     }
-    std::string error;
     const bool json = arguments.TakeFlag("--json");
-    CodePage codePage{};
-    TakeCodePage(arguments, codePage, error);
-    const auto files = arguments.Positionals(error);
-    if (!error.empty())
-        return UsageError("info", kUsage, error);
-    if (files.size() != 1)
-        return UsageError("info", kUsage, "info takes one FILE");
     FileDesign design;
-    if (!OpenRecording(design, files[0]))
-        return kExitInvalidRecording;
+    std::string file;
+    CodePage codePage{};
+    if (const int failed = OpenOneRecording(arguments, "info", kUsage, design, file, codePage))
+        return failed;
     Output out(stdout);
     if (json)
-        WriteJson(out, files[0], design, codePage);
+        WriteJson(out, file, design, codePage);
     else
-        WriteText(out, files[0], design, codePage);
+        WriteText(out, file, design, codePage);
     return out.Flush() ? kExitSuccess : kExitWriteFailed;
 }
 

@@ -27,6 +27,19 @@ bool TakeCodePage(Arguments& arguments, CodePage& codePage, std::string& error) 
     return error.empty();
 }
 
+int OpenOneRecording(Arguments& arguments, std::string_view command, std::string_view usage,
+                     FileDesign& design, std::string& file, CodePage& codePage) {
+    std::string error;
+    TakeCodePage(arguments, codePage, error);
+    const auto files = arguments.Positionals(error);
+    if (!error.empty())
+        return UsageError(command, usage, error);
+    if (files.size() != 1)
+        return UsageError(command, usage, std::string(command) + " takes one FILE");
+    file = files[0];
+    return OpenRecording(design, file) ? kExitSuccess : kExitInvalidRecording;
+}
+
 std::string TimeText(TimeOfDay time) {
     char text[16];
     std::snprintf(text, sizeof text, "%02u:%02u:%02u", time.hour, time.minute, time.second);

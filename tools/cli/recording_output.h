@@ -19,6 +19,12 @@ bool OpenRecording(FileDesign& design, const std::filesystem::path& path);
 // The --codepage option (default GBK); false with error set for an unknown name.
 bool TakeCodePage(Arguments& arguments, CodePage& codePage, std::string& error);
 
+// Takes "FILE [--codepage CP]" of a subcommand that reads one recording (its own flags taken
+// before) and opens FILE into design. Returns kExitSuccess, or the exit code once the usage
+// error or the rejection was printed.
+int OpenOneRecording(Arguments& arguments, std::string_view command, std::string_view usage,
+                     FileDesign& design, std::string& file, CodePage& codePage);
+
 // "hh:mm:ss"; the hour may be 24 or more.
 std::string TimeText(TimeOfDay time);
 // A 32-bit float as "%.9g": enough digits to give back the same float.
