@@ -13,14 +13,8 @@ constexpr std::string_view kUsage =
     "      bursts and peak frequencies\n";
 
 void WriteDump(Output& out, const FileDesign& design, CodePage codePage) {
-    out << "{\"header\":";
-    WriteHeaderJson(out, design.GetHeader(), codePage);
-    out << ",\"startTime\":\"" << TimeText(design.GetStartTime()) << "\"";
-    out << ",\"endTime\":\"" << TimeText(design.GetEndTime()) << "\"";
-    out << ",\"min\":";
-    WriteChannelValuesJson(out, design.GetExtremes().min);
-    out << ",\"max\":";
-    WriteChannelValuesJson(out, design.GetExtremes().max);
+    out << "{";
+    WriteSummaryJsonMembers(out, design, codePage);
 
     out << ",\"hourGroups\":[";
     const char* groupSeparator = "";

@@ -36,14 +36,8 @@ Counts CountLists(const FileDesign& design) {
 void WriteJson(Output& out, const std::string& path, const FileDesign& design, CodePage codePage) {
     const Counts counts = CountLists(design);
     out << "{\"file\":" << JsonString(path) << ",\"size\":" << std::to_string(design.GetFileSize())
-        << ",\"header\":";
-    WriteHeaderJson(out, design.GetHeader(), codePage);
-    out << ",\"startTime\":\"" << TimeText(design.GetStartTime()) << "\"";
-    out << ",\"endTime\":\"" << TimeText(design.GetEndTime()) << "\"";
-    out << ",\"min\":";
-    WriteChannelValuesJson(out, design.GetExtremes().min);
-    out << ",\"max\":";
-    WriteChannelValuesJson(out, design.GetExtremes().max);
+        << ",";
+    WriteSummaryJsonMembers(out, design, codePage);
     out << ",\"counts\":{\"hourGroups\":" << std::to_string(counts.hourGroups)
         << ",\"periodicSamples\":" << std::to_string(counts.periodicSamples)
         << ",\"bursts\":" << std::to_string(counts.bursts)

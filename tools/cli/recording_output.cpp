@@ -7,6 +7,35 @@ namespace {
 
 constexpr std::size_t kOutputChunk = 1 << 16;
 
+// JSON objects of the recording's parts, keys in a fixed order.
+void WriteHeaderJson(Output& out, const RecordingHeader& header, CodePage codePage) {
+    const auto text = [&](std::string_view key, const std::string& bytes) {
+        out << "\"" << key << "\":" << JsonString(DecodeText(bytes, codePage)) << ",";
+    };
+    out << "{";
+    text("formatVersion", header.formatVersion);
+    text("deviceName", header.deviceName);
+    text("softwareVersion", header.softwareVersion);
+    out << "\"triggerValue\":" << FloatText(header.triggerValue) << ",";
+    out << "\"triggerLowerLimit\":" << FloatText(header.triggerLowerLimit) << ",";
+    text("vehicleType", header.vehicleType);
+    text("vehicleNum", header.vehicleNum);
+    text("goods", header.goods);
+    text("startPos", header.startPos);
+    text("endPos", header.endPos);
+    text("driverName", header.driverName);
+    out << "\"recordDate\":[" << std::to_string(header.recordDate[0]) << ","
+        << std::to_string(header.recordDate[1]) << "," << std::to_string(header.recordDate[2])
+        << "]}";
+}
+
+void WriteChannelValuesJson(Output& out, const ChannelValues& values) {
+    out << "{\"x\":" << FloatText(values.x) << ",\"y\":" << FloatText(values.y)
+        << ",\"z\":" << FloatText(values.z)
+        << ",\"temperature\":" << std::to_string(values.temperature)
+        << ",\"humidity\":" << std::to_string(values.humidity) << "}";
+}
+
 } // namespace
 
 bool OpenRecording(FileDesign& design, const std::filesystem::path& path) {
@@ -73,34 +102,6 @@ bool Output::Flush() {
     return ok_;
 }
 
-void WriteHeaderJson(Output& out, const RecordingHeader& header, CodePage codePage) {
-    const auto text = [&](std::string_view key, const std::string& bytes) {
-        out << "\"" << key << "\":" << JsonString(DecodeText(bytes, codePage)) << ",";
-    };
-    out << "{";
-    text("formatVersion", header.formatVersion);
-    text("deviceName", header.deviceName);
-    text("softwareVersion", header.softwareVersion);
-    out << "\"triggerValue\":" << FloatText(header.triggerValue) << ",";
-    out << "\"triggerLowerLimit\":" << FloatText(header.triggerLowerLimit) << ",";
-    text("vehicleType", header.vehicleType);
-    text("vehicleNum", header.vehicleNum);
-    text("goods", header.goods);
-    text("startPos", header.startPos);
-    text("endPos", header.endPos);
-    text("driverName", header.driverName);
-    out << "\"recordDate\":[" << std::to_string(header.recordDate[0]) << ","
-        << std::to_string(header.recordDate[1]) << "," << std::to_string(header.recordDate[2])
-        << "]}";
-}
-
-void WriteChannelValuesJson(Output& out, const ChannelValues& values) {
-    out << "{\"x\":" << FloatText(values.x) << ",\"y\":" << FloatText(values.y)
-        << ",\"z\":" << FloatText(values.z)
-        << ",\"temperature\":" << std::to_string(values.temperature)
-        << ",\"humidity\":" << std::to_string(values.humidity) << "}";
-}
-
 void WriteDataPointJson(Output& out, const DataPoint& point, bool withBurst) {
     out << "{\"time\":\"" << TimeText(point.time) << "\",\"x\":" << FloatText(point.x)
         << ",\"y\":" << FloatText(point.y) << ",\"z\":" << FloatText(point.z)
@@ -114,6 +115,17 @@ void WriteDataPointJson(Output& out, const DataPoint& point, bool withBurst) {
 void WritePeakJson(Output& out, const DataPoint& point) {
     out << "{\"time\":\"" << TimeText(point.time) << "\",\"x\":" << FloatText(point.x)
         << ",\"y\":" << FloatText(point.y) << ",\"z\":" << FloatText(point.z) << "}";
+}
+
+void WriteSummaryJsonMembers(Output& out, const FileDesign& design, CodePage codePage) {
+    out << "\"header\":";
+    WriteHeaderJson(out, design.GetHeader(), codePage);
+    out << ",\"startTime\":\"" << TimeText(design.GetStartTime()) << "\"";
+    out << ",\"endTime\":\"" << TimeText(design.GetEndTime()) << "\"";
+    out << ",\"min\":";
+    WriteChannelValuesJson(out, design.GetExtremes().min);
+    out << ",\"max\":";
+    WriteChannelValuesJson(out, design.GetExtremes().max);
 }
 
 } // namespace joltscope::cli

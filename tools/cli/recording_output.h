@@ -51,9 +51,9 @@ private:
     bool ok_ = true;
 };
 
-// JSON objects of the recording's parts, keys in a fixed order.
-void WriteHeaderJson(Output& out, const RecordingHeader& header, CodePage codePage);
-void WriteChannelValuesJson(Output& out, const ChannelValues& values);
+// The JSON members "header", "startTime", "endTime", "min" and "max" of a recording, in this
+// order, without the braces around them: the start of both info's and dump's object.
+void WriteSummaryJsonMembers(Output& out, const FileDesign& design, CodePage codePage);
 // {"time","x","y","z","temperature","humidity"} and, with withBurst, "burst" (null or index).
 void WriteDataPointJson(Output& out, const DataPoint& point, bool withBurst);
 // {"time","x","y","z"}: a peak-frequency entry.
