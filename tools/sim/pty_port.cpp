@@ -1,29 +1,23 @@
 #include "sim/pty_port.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <termios.h>
 #include <unistd.h>
+
+#include "core/device/pseudo_terminal_pair.h"
 
 namespace joltscope::sim {
 
 PtyPort::PtyPort(const std::filesystem::path& link) {
-    masterFd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (masterFd_ < 0 || ::grantpt(masterFd_) != 0 || ::unlockpt(masterFd_) != 0)
-        throw std::runtime_error("cannot create a pseudo-terminal");
-    path_ = ::ptsname(masterFd_);
-    // Raw from the start: an echo would send our own replies back to us.
-    terminalFd_ = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    termios raw{};
-    if (terminalFd_ < 0 || ::tcgetattr(terminalFd_, &raw) != 0)
-        throw std::runtime_error("cannot open " + path_);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(terminalFd_, TCSANOW, &raw);
+    PseudoTerminalPair pair = OpenPseudoTerminalPair(O_NONBLOCK);
+    masterFd_ = pair.masterFd;
+    terminalFd_ = pair.terminalFd;
+    path_ = std::move(pair.path);
     stopFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (stopFd_ < 0)
         throw std::runtime_error("cannot create an event");

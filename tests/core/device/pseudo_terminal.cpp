@@ -1,27 +1,22 @@
 #include "pseudo_terminal.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <termios.h>
 #include <unistd.h>
+
+#include "core/device/pseudo_terminal_pair.h"
 
 namespace joltscope::testing {
 
 PseudoTerminal::PseudoTerminal() {
-    masterFd_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (masterFd_ < 0 || ::grantpt(masterFd_) != 0 || ::unlockpt(masterFd_) != 0)
-        throw std::runtime_error("cannot create a pseudo-terminal");
-    path_ = ::ptsname(masterFd_);
-    terminalFd_ = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    termios raw{};
-    if (terminalFd_ < 0 || ::tcgetattr(terminalFd_, &raw) != 0)
-        throw std::runtime_error("cannot open " + path_);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(terminalFd_, TCSANOW, &raw);
+    PseudoTerminalPair pair = OpenPseudoTerminalPair();
+    masterFd_ = pair.masterFd;
+    terminalFd_ = pair.terminalFd;
+    path_ = std::move(pair.path);
 }
 
 PseudoTerminal::~PseudoTerminal() {
