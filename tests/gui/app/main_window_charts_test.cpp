@@ -11,6 +11,7 @@
 #include "gui/app/tform_main.h"
 #include "gui/display/chart_setup.h"
 #include "gui/display/wave_lod_graph.h"
+#include "support/named_control.h"
 #include "support/recording_builder.h"
 #include "support/temp_dir.h"
 
@@ -20,13 +21,7 @@ namespace {
 using testing::RecordingBuilder;
 using testing::TempDir;
 
-template <class Widget> Widget& Control(const TForm_Main& window, const char* name) {
-    auto* control = window.findChild<Widget*>(QLatin1String(name));
-    if (control == nullptr) {
-        qFatal("no %s named %s", Widget::staticMetaObject.className(), name);
-    }
-    return *control;
-}
+using testing::Control;
 
 double Instant(int hour, int minute, int second, int millisecond = 0) {
     return InstantOfMilliseconds(MillisecondsOfDay(hour, minute, second, millisecond));

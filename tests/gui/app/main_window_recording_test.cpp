@@ -15,6 +15,7 @@
 #include "gui/recordings/tform_filetip.h"
 #include "support/modal_answerer.h"
 #include "support/modal_windows.h"
+#include "support/named_control.h"
 #include "support/recording_builder.h"
 #include "support/refusal_watcher.h"
 #include "support/temp_dir.h"
@@ -26,13 +27,7 @@ using testing::RecordingBuilder;
 using testing::RefusalWatcher;
 using testing::TempDir;
 
-template <class Widget> Widget& Control(const TForm_Main& window, const char* name) {
-    auto* control = window.findChild<Widget*>(QLatin1String(name));
-    if (control == nullptr) {
-        qFatal("no %s named %s", Widget::staticMetaObject.className(), name);
-    }
-    return *control;
-}
+using testing::Control;
 
 QString Text(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());

@@ -17,23 +17,13 @@
 #include "gui/app/tform_main.h"
 #include "gui/display/chart_setup.h"
 #include "support/modal_windows.h"
+#include "support/named_control.h"
 
 using joltscope::ChartSetup;
 using joltscope::FindSeries;
 using joltscope::TForm_Help;
 using joltscope::TForm_Main;
-
-namespace {
-
-template <class Widget> Widget& Control(const TForm_Main& window, const char* name) {
-    auto* control = window.findChild<Widget*>(QLatin1String(name));
-    if (control == nullptr) {
-        qFatal("no %s named %s", Widget::staticMetaObject.className(), name);
-    }
-    return *control;
-}
-
-} // namespace
+using joltscope::testing::Control;
 
 class TFormMainTest : public QObject {
     Q_OBJECT
