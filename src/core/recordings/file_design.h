@@ -31,7 +31,8 @@ struct ChannelValues {
 };
 
 // X, Y and Z cover filtered trigger samples only; temperature and humidity cover every sample.
-// A recording without trigger blocks keeps the starting values: X, Y, Z minimum 16, maximum -16.
+// A recording without trigger blocks keeps the starting values: X, Y, Z minimum 16, maximum -16,
+// which no sample had; FileDesign::HasTriggerExtremes() tells the two apart.
 struct Extremes {
     ChannelValues min;
     ChannelValues max;
@@ -83,6 +84,9 @@ public:
     TimeOfDay GetStartTime() const { return startTime_; }
     TimeOfDay GetEndTime() const { return endTime_; }
     const Extremes& GetExtremes() const { return extremes_; }
+    // True when trigger samples set the X, Y and Z extremes; false when they are the starting
+    // values of a recording without a full block of trigger samples.
+    bool HasTriggerExtremes() const { return !triggerSamples_.empty(); }
     std::uint64_t GetFileSize() const { return fileSize_; }
 
 private:

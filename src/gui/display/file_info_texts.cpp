@@ -28,9 +28,14 @@ FileInfoTexts DescribeRecording(const FileDesign& recording, const QString& path
     texts.deviceName = QString::fromStdString(DecodeText(header.deviceName, codePage));
     texts.startTime = DateAndTime(header, recording.GetStartTime());
     texts.endTime = DateAndTime(header, recording.GetEndTime());
-    texts.xRange = AccelerationRange(extremes.min.x, extremes.max.x);
-    texts.yRange = AccelerationRange(extremes.min.y, extremes.max.y);
-    texts.zRange = AccelerationRange(extremes.min.z, extremes.max.z);
+    if (recording.HasTriggerExtremes()) {
+        texts.xRange = AccelerationRange(extremes.min.x, extremes.max.x);
+        texts.yRange = AccelerationRange(extremes.min.y, extremes.max.y);
+        texts.zRange = AccelerationRange(extremes.min.z, extremes.max.z);
+    } else {
+        // The starting values ±16 g were reached by no sample; show that there is no figure.
+        texts.xRange = texts.yRange = texts.zRange = QStringLiteral("-");
+    }
     // Signed bytes are numbers here, not characters.
     texts.temperatureRange = QStringLiteral("%1 ~ %2℃")
                                  .arg(int{extremes.min.temperature})

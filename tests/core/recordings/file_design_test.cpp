@@ -71,6 +71,7 @@ TEST(FileDesign, PeriodicSamplesOnlyFillTheHourListsAndZeroPeakEntries) {
     const Extremes& extremes = design.GetExtremes();
     EXPECT_EQ(extremes.max, (ChannelValues{-16.0F, -16.0F, -16.0F, 30, 60}));
     EXPECT_EQ(extremes.min, (ChannelValues{16.0F, 16.0F, 16.0F, -5, 40}));
+    EXPECT_FALSE(design.HasTriggerExtremes()) << "no trigger sample set the X, Y, Z extremes";
 }
 
 TEST(FileDesign, FewerThanOneBlockOfTriggerSamplesOpensEmpty) {
@@ -85,6 +86,7 @@ TEST(FileDesign, FewerThanOneBlockOfTriggerSamplesOpensEmpty) {
     EXPECT_EQ(design.GetEndTime(), (TimeOfDay{0, 0, 0}));
     EXPECT_EQ(design.GetExtremes().max.x, -16.0F);
     EXPECT_EQ(design.GetExtremes().max.temperature, 20) << "temperature counts every sample";
+    EXPECT_FALSE(design.HasTriggerExtremes()) << "a part block sets no extremes";
 }
 
 TEST(FileDesign, ABurstIsCutAt1000SamplesAndContinuesInTheNextSecond) {
@@ -190,6 +192,7 @@ TEST(FileDesign, FilteredValuesAreLimitedTo16g) {
     EXPECT_EQ(extremes.max.x, 16.0F);
     EXPECT_EQ(extremes.min.y, -16.0F);
     EXPECT_NEAR(extremes.max.z, 3.0F, 1e-5) << "a constant passes the filter unchanged";
+    EXPECT_TRUE(design.HasTriggerExtremes());
 }
 
 RecordingBuilder SineRecording(double frequency, TimeOfDay time, int blocks = 1) {

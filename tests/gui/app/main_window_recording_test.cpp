@@ -167,10 +167,10 @@ private slots:
             {"RzLabel_DevSerial", "JS-Ä"},
             {"RzLabel_StartTime", "15/6/11 23:50:0"},
             {"RzLabel_EndTime", "15/6/11 0:10:0"},
-            // No trigger samples: the acceleration extremes keep their starting values.
-            {"RzLabel_Xchannel_RangeValue", "16.000 ~ -16.000g"},
-            {"RzLabel_Ychannel_RangeValue", "16.000 ~ -16.000g"},
-            {"RzLabel_Zchannel_RangeValue", "16.000 ~ -16.000g"},
+            // No trigger samples: no acceleration extremes, not the starting ±16 g.
+            {"RzLabel_Xchannel_RangeValue", "-"},
+            {"RzLabel_Ychannel_RangeValue", "-"},
+            {"RzLabel_Zchannel_RangeValue", "-"},
             {"RzLabel_Tchannel_RangeValue", "-5 ~ 20℃"},
             {"RzLabel_Hchannel_RangeValue", "40 ~ 55%"},
         };
