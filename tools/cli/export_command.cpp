@@ -1,21 +1,25 @@
-// joltscope-cli export FILE --csv OUT: every data row in list order as CSV. The file appears
+// joltscope-cli export FILE (--csv|--txt|--xlsx) OUT: every data row in list order, as CSV or
+// in the text file and spreadsheet layouts of the program's data export. The file appears
 // only when it is complete: it is written under a temporary name and renamed at the end.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "cli/arguments.h"
 #include "cli/recording_commands.h"
 #include "cli/recording_output.h"
+#include "core/common/replacement_file.h"
+#include "core/recordings/data_export.h"
 
 namespace joltscope::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: joltscope-cli export FILE --csv OUT\n"
-    "      every data row in list order: time,x,y,z,temperature,humidity,"
-    "trigger\n";
+    "Usage: joltscope-cli export FILE (--csv OUT | --txt OUT | --xlsx OUT) [--codepage CP]\n"
+    "      every data row in list order\n"
+    "      --csv   time,x,y,z,temperature,humidity,trigger with full precision\n"
+    "      --txt   the text file of the data export: header lines, titles, rows\n"
+    "      --xlsx  the spreadsheet of the data export\n"
+    "      --codepage GBK (default) or CP1252: the code page of the header texts\n";
 
 void WriteRow(Output& out, TimeOfDay time, int millisecond, float x, float y, float z,
               std::int8_t temperature, std::int8_t humidity, bool trigger) {
@@ -48,16 +52,12 @@ void WriteRows(Output& out, const FileDesign& design) {
 // Writes the rows to a temporary file beside target and renames it; on any failure the
 // temporary file is removed and target is left as it was.
 bool WriteCsv(const FileDesign& design, const std::filesystem::path& target) {
-    std::string temporary = target.string() + ".XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0)
+    ReplacementFile temporary(target);
+    if (!temporary.IsOpen() || !temporary.CloseForOtherWriter())
         return false;
-    std::FILE* file = ::fdopen(descriptor, "w");
-    if (file == nullptr) {
-        ::close(descriptor);
-        std::remove(temporary.c_str());
+    std::FILE* file = std::fopen(temporary.TemporaryPath().c_str(), "w");
+    if (file == nullptr)
         return false;
-    }
     bool ok = false;
     {
         Output out(file);
@@ -65,17 +65,7 @@ bool WriteCsv(const FileDesign& design, const std::filesystem::path& target) {
         ok = out.Flush();
     }
     ok = (std::fclose(file) == 0) && ok;
-    // mkstemp makes the file private; an export gets the usual permissions.
-    std::error_code ignored;
-    std::filesystem::permissions(
-        temporary,
-        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-            std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-        ignored);
-    if (ok && std::rename(temporary.c_str(), target.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
+    return ok && temporary.Commit();
 }
 
 } // namespace
@@ -87,20 +77,35 @@ int RunExportCommand(SubcommandArgs args) {
         return kExitSuccess;
     }
     std::string error;
-    const auto target = arguments.TakeOption("--csv", error);
-    const auto files = arguments.Positionals(error);
+    const auto csv = arguments.TakeOption("--csv", error);
+    const auto txt = arguments.TakeOption("--txt", error);
+    const auto xlsx = arguments.TakeOption("--xlsx", error);
+    if (error.empty() && int(csv.has_value()) + int(txt.has_value()) + int(xlsx.has_value()) != 1)
+        error = "export takes one of --csv, --txt and --xlsx";
     if (!error.empty())
         return UsageError("export", kUsage, error);
-    if (files.size() != 1 || !target)
-        return UsageError("export", kUsage, "export takes one FILE and --csv OUT");
     FileDesign design;
-    if (!OpenRecording(design, files[0]))
-        return kExitInvalidRecording;
-    if (!WriteCsv(design, *target)) {
-        std::fprintf(stderr, "joltscope-cli: %s: cannot be written\n", target->c_str());
-        return kExitWriteFailed;
+    std::string file;
+    CodePage codePage{};
+    if (const int exit = OpenOneRecording(arguments, "export", kUsage, design, file, codePage);
+        exit != kExitSuccess)
+        return exit;
+
+    const std::string& target = csv ? *csv : txt ? *txt : *xlsx;
+    std::string reason = "cannot be written";
+    if (csv) {
+        if (WriteCsv(design, target))
+            return kExitSuccess;
+    } else {
+        const ExportResult result =
+            ExportData({&design, AllDataRows(design),
+                        txt ? ExportFormat::Text : ExportFormat::Spreadsheet, target, codePage});
+        if (result.written())
+            return kExitSuccess;
+        reason = result.reason;
     }
-    return kExitSuccess;
+    std::fprintf(stderr, "joltscope-cli: %s: %s\n", target.c_str(), reason.c_str());
+    return kExitWriteFailed;
 }
 
 } // namespace joltscope::cli

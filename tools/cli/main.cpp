@@ -21,7 +21,8 @@ constexpr Subcommand kSubcommands[] = {
     {"info", joltscope::cli::RunInfoCommand,
      "header, times, extremes and list sizes of a recording"},
     {"dump", joltscope::cli::RunDumpCommand, "the whole recording model as JSON"},
-    {"export", joltscope::cli::RunExportCommand, "every data row of a recording as CSV"},
+    {"export", joltscope::cli::RunExportCommand,
+     "every data row of a recording as CSV, text file or spreadsheet"},
     {"search", joltscope::cli::RunSearchCommand, "the recordings whose acceleration reached G"},
     {"device", joltscope::cli::RunDeviceCommand, "read and set a recorder on a serial port"},
 };

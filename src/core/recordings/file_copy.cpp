@@ -1,13 +1,13 @@
 #include "core/recordings/file_copy.h"
 
+#include "core/common/replacement_file.h"
+
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-#include <utility>
 
 namespace joltscope {
 namespace fs = std::filesystem;
@@ -15,72 +15,12 @@ namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
-// Owns one open descriptor.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1)
-        : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(FileDescriptor&& other) noexcept
-        : fd_(std::exchange(other.fd_, -1)) {}
-    FileDescriptor& operator=(FileDescriptor&&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now, so that a late write error (network or full disks report them here) counts.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// A new, empty file beside target with a hidden name that no other copy uses.
-FileDescriptor CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
-    const std::string stem =
-        "." + target.filename().string() + ".part-" + std::to_string(::getpid()) + "-";
-    for (unsigned attempt = 0; attempt < 1000; ++attempt) {
-        temporary = target.parent_path() / (stem + std::to_string(attempt));
-        FileDescriptor file(
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (file.valid() || errno != EEXIST)
-            return file;
-    }
-    return FileDescriptor{};
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
     ssize_t got = 0;
     do {
         got = ::read(fd, buffer, size);
     } while (got < 0 && errno == EINTR);
     return got;
-}
-
-// Makes the rename itself survive a power cut.
-void SyncFolder(const fs::path& folder) {
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.valid())
-        ::fsync(directory.get());
 }
 
 CopyResult CopyContents(int source, const struct stat& sourceStatus, FileDescriptor& temporary,
@@ -107,8 +47,8 @@ CopyResult CopyContents(int source, const struct stat& sourceStatus, FileDescrip
     const struct timespec times[2] = {sourceStatus.st_atim, sourceStatus.st_mtim};
     ::futimens(temporary.get(), times);
     struct stat written {};
-    if (::fsync(temporary.get()) != 0 || ::fstat(temporary.get(), &written) != 0 ||
-        static_cast<std::uint64_t>(written.st_size) != size || !temporary.Close())
+    if (::fstat(temporary.get(), &written) != 0 ||
+        static_cast<std::uint64_t>(written.st_size) != size)
         return CopyResult::TargetUnwritable;
     return CopyResult::Copied;
 }
@@ -128,19 +68,14 @@ CopyResult CopyFileSafely(const fs::path& source, const fs::path& target,
         !S_ISREG(sourceStatus.st_mode))
         return CopyResult::SourceUnreadable;
 
-    fs::path temporaryPath;
-    FileDescriptor temporary = CreateTemporaryBeside(target, temporaryPath);
-    if (!temporary.valid())
+    ReplacementFile temporary(target);
+    if (!temporary.IsOpen())
         return CopyResult::TargetUnwritable;
-    CopyResult result = CopyContents(input.get(), sourceStatus, temporary, progress);
-    if (result == CopyResult::Copied && ::rename(temporaryPath.c_str(), target.c_str()) != 0)
-        result = CopyResult::TargetUnwritable;
-    if (result != CopyResult::Copied) {
-        ::unlink(temporaryPath.c_str());
+    const CopyResult result =
+        CopyContents(input.get(), sourceStatus, temporary.Descriptor(), progress);
+    if (result != CopyResult::Copied)
         return result;
-    }
-    SyncFolder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
-    return CopyResult::Copied;
+    return temporary.Commit() ? CopyResult::Copied : CopyResult::TargetUnwritable;
 }
 
 } // namespace joltscope
