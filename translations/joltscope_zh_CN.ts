@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>TForm_ExportData</name>
+    <message>
+        <source>File format</source>
+        <translation>文件格式</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>数据行</translation>
+    </message>
+    <message>
+        <source>Page shown</source>
+        <translation>当前页</translation>
+    </message>
+    <message>
+        <source>Whole recording</source>
+        <translation>整个文件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Help</name>
     <message>
         <source>The Joltscope project: desktop companion of a transport shock recorder</source>
@@ -312,10 +339,61 @@
     </message>
 </context>
 <context>
+    <name>joltscope::TForm_ExportData</name>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Excel files (*.xlsx)</source>
+        <translation>Excel文件 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>There is no file be opened</source>
+        <translation>没有数据文件</translation>
+    </message>
+    <message>
+        <source>The file has been there,do you want to overlay it</source>
+        <translation>文件已经存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>导出中...</translation>
+    </message>
+    <message>
+        <source>Export successed</source>
+        <translation>导出成功</translation>
+    </message>
+    <message>
+        <source>Can not open Excel, please install office softwave</source>
+        <translation>无法启动Excel,请确认安装office!</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>导出已取消</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>导出失败: %1</translation>
+    </message>
+</context>
+<context>
     <name>joltscope::TForm_Main</name>
     <message>
         <source>memory is not enough, please reboot the program</source>
         <translation>内存不足，请重启软件</translation>
+    </message>
+    <message>
+        <source>There is no file be opened</source>
+        <translation>没有数据文件</translation>
     </message>
 </context>
 </TS>

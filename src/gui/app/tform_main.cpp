@@ -19,6 +19,7 @@
 #include "gui/recordings/path_text.h"
 #include "gui/recordings/recording_loader.h"
 #include "gui/recordings/save_delete_controller.h"
+#include "gui/recordings/tform_exportdata.h"
 #include "gui/recordings/tform_filetip.h"
 #include "gui/recordings/user_message.h"
 #include "gui/recordings/volume_watcher.h"
@@ -78,6 +79,7 @@ void TForm_Main::SetUpWindowDefinition() {
 // report header, data export, warning value, help. Each is one Create line here.
 void TForm_Main::CreateOwnedDialogs() {
     dialogs_.Create<TForm_FileTip>(this);
+    dialogs_.Create<TForm_ExportData>(this);
     dialogs_.Create<TForm_Help>(this);
 }
 
@@ -265,6 +267,17 @@ void TForm_Main::RzToolbarButton_DeleteFileClick() {
     saveDelete_->DeleteCheckedFiles();
 }
 
+void TForm_Main::RzToolbarButton_ExportClick() {
+    if (CurrentRecording() == nullptr) {
+        ShowUserMessage(this, QMessageBox::Information, tr("There is no file be opened"));
+        return;
+    }
+    if (auto* exportData = dialogs_.Find<TForm_ExportData>()) {
+        exportData->SetRecording(CurrentRecording(), dataList_->ShownRows());
+        exportData->exec();
+    }
+}
+
 // A volume node opens nothing.
 void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
     if (const auto path = FileTreeController::FilePath(item)) {
@@ -275,7 +288,6 @@ void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
 // The handlers below stay empty until the part that carries out their command is wired in;
 // their controls are disabled in the window definition until then.
 
-void TForm_Main::RzToolbarButton_ExportClick() {}
 void TForm_Main::RzToolbarButton_PrintClick() {}
 void TForm_Main::RzToolbarButton_FilterFileClick() {}
 void TForm_Main::RzToolbarButton_SetDeviceClick() {}

@@ -1,13 +1,9 @@
 #include "gui/display/data_list_model.h"
 
+#include "core/recordings/data_row_texts.h"
 #include "gui/display/data_list_columns.h"
 
 namespace joltscope {
-namespace {
-
-enum Column { Time, X, Y, Z, Temperature, Humidity, Trigger };
-
-} // namespace
 
 DataListModel::DataListModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -58,29 +54,16 @@ QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 QString DataListModel::CellText(const DataPoint& row, int column) {
-    switch (column) {
-    case Time:
-        return QString::asprintf("%02d:%02d:%02d", row.time.hour, row.time.minute, row.time.second);
-    case X:
-        return QString::asprintf("%.4f", row.x);
-    case Y:
-        return QString::asprintf("%.4f", row.y);
-    case Z:
-        return QString::asprintf("%.4f", row.z);
-    case Temperature:
-        return QString::number(row.temperature);
-    case Humidity:
-        return QString::number(row.humidity);
-    default:
-        return {};
-    }
+    char text[kCellTextCapacity];
+    const std::size_t length = FormatDataCell(row, static_cast<DataColumn>(column), text);
+    return QString::fromLatin1(text, static_cast<qsizetype>(length));
 }
 
 QString DataListModel::TotalRowText(int column) const {
-    switch (column) {
-    case Time:
+    switch (static_cast<DataColumn>(column)) {
+    case DataColumn::Time:
         return QStringLiteral("numbers");
-    case X:
+    case DataColumn::X:
         return QString::number(rows_.size());
     default:
         return {};

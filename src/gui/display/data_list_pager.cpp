@@ -17,6 +17,7 @@ DataListPager::DataListPager(QTableView& grid, QLabel& currentPage, QLabel& tota
 void DataListPager::Reset(const FileDesign* recording) {
     rows_ = recording != nullptr ? DataRows(*recording) : DataRows();
     model_->Clear();
+    shown_ = {};
     currentPage_.setText(QStringLiteral("0"));
     totalPages_.setText(QString::number(PageCount(TotalRows())));
     ShowNextPage();
@@ -25,7 +26,9 @@ void DataListPager::Reset(const FileDesign* recording) {
 void DataListPager::ShowDataPage(std::int64_t first, std::int64_t last) {
     const auto begin = static_cast<std::uint64_t>(std::max<std::int64_t>(first, 1) - 1);
     const auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(last - first + 1, 0));
-    model_->ShowRows(rows_.Rows(begin, count));
+    std::vector<DataPoint> rows = rows_.Rows(begin, count);
+    shown_ = {begin, rows.size()};
+    model_->ShowRows(std::move(rows));
 }
 
 void DataListPager::ShowFirstPage() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/recordings/data_export.h"
 #include "core/recordings/data_pages.h"
 #include "core/recordings/data_rows.h"
 
@@ -34,6 +35,8 @@ public:
     void ShowLastPage();
 
     std::int64_t TotalRows() const { return static_cast<std::int64_t>(rows_.Count()); }
+    // The data rows the list shows now; none before a page was shown.
+    DataRowRange ShownRows() const { return shown_; }
 
 private:
     int CurrentPage() const;
@@ -43,6 +46,7 @@ private:
     QLabel& currentPage_;
     QLabel& totalPages_;
     DataRows rows_;
+    DataRowRange shown_;
 };
 
 } // namespace joltscope

@@ -1,0 +1,60 @@
+#include "gui/recordings/data_export_job.h"
+
+#include <QMetaObject>
+
+#include <exception>
+
+namespace joltscope {
+
+DataExportJob::DataExportJob(QObject* parent)
+    : QObject(parent) {}
+
+DataExportJob::~DataExportJob() {
+    cancel_ = true;
+    Join();
+}
+
+void DataExportJob::Join() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void DataExportJob::Start(const ExportRequest& request) {
+    Join();
+    cancel_ = false;
+    running_ = true;
+    worker_ = std::thread([this, request] {
+        int shownPercent = -1;
+        // One signal per percent, so the UI thread is not flooded.
+        const auto progress = [&](std::uint64_t written, std::uint64_t total) {
+            const int percent = total == 0 ? 100 : static_cast<int>(written * 100 / total);
+            if (percent == shownPercent)
+                return;
+            shownPercent = percent;
+            QMetaObject::invokeMethod(
+                this, [this, percent] { emit progressed(percent); }, Qt::QueuedConnection);
+        };
+        ExportResult result;
+        try {
+            result = ExportData(request, progress, &cancel_);
+        } catch (const std::bad_alloc&) {
+            result = {ExportOutcome::Failed, "not enough memory"};
+        } catch (const std::exception& error) {
+            result = {ExportOutcome::Failed, error.what()};
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, result] {
+                Join();
+                running_ = false;
+                emit finished(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DataExportJob::Cancel() {
+    cancel_ = true;
+}
+
+} // namespace joltscope
