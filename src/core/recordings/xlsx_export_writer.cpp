@@ -2,6 +2,9 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -55,7 +58,21 @@ bool XlsxExportWriter::Check(int error) {
     return Fail(lxw_strerror(static_cast<lxw_error>(error)));
 }
 
+// The library keeps a sheet's rows in a temporary file and does not check its writes; a
+// failed write (a full disk) would leave rows out of a workbook that it reports as complete.
+bool XlsxExportWriter::CheckRowsStored() {
+    FILE* rows = sheet_ != nullptr ? sheet_->optimize_tmpfile : nullptr;
+    if (rows == nullptr)
+        return true;
+    errno = 0;
+    if (std::fflush(rows) == 0 && std::ferror(rows) == 0)
+        return true;
+    return Fail(errno != 0 ? std::strerror(errno) : "the rows could not be stored");
+}
+
 bool XlsxExportWriter::AddSheet() {
+    if (!CheckRowsStored())
+        return false;
     ++sheets_;
     sheet_ = workbook_add_worksheet(workbook_, SheetName(sheets_).c_str());
     if (sheet_ == nullptr)
@@ -104,11 +121,11 @@ bool XlsxExportWriter::WriteRows(std::span<const DataPoint> rows) {
         }
         ++nextRow_;
     }
-    return true;
+    return CheckRowsStored();
 }
 
 bool XlsxExportWriter::Finish() {
-    if (workbook_ == nullptr)
+    if (workbook_ == nullptr || !CheckRowsStored())
         return false;
     const lxw_error error = workbook_close(std::exchange(workbook_, nullptr));
     return Check(error);

@@ -34,6 +34,7 @@ public:
     bool Finish() override;
 
 private:
+    bool CheckRowsStored();
     bool AddSheet();
     bool WriteTitles(std::uint32_t row);
     bool Check(int error);
