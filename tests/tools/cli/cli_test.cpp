@@ -206,6 +206,30 @@ TEST(CliExport, WritesEveryDataRowInListOrder) {
     EXPECT_EQ(lines[1026], "10:00:03.000,0,0,1,-3,41,0");
 }
 
+TEST(CliExport, WritesTheTextFileOfTheDataExportAndSaysWhyWhenItCannot) {
+    TempDir dir;
+    RecordingBuilder builder;
+    builder.Periodic({10, 0, 0}, 0.25, 0.5, 1.0, -21, 40);
+    const auto path = builder.WriteTo(dir / "r.BIN");
+    const auto text = dir / "rows.txt";
+    const CliRun run = RunCli(dir, {"export", path.string(), "--txt", text.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string written = ReadAll(text);
+    EXPECT_EQ(written.substr(0, 20), "Device name:JS-0001\n");
+    EXPECT_TRUE(
+        written.ends_with("Huminity\n10:00:00\t\t0.2500\t\t0.5000\t\t1.0000\t\t-21\t\t40\n"))
+        << written;
+
+    const auto nowhere = dir / "missing" / "rows.xlsx";
+    const CliRun failed = RunCli(dir, {"export", path.string(), "--xlsx", nowhere.string()});
+    EXPECT_EQ(failed.exitCode, 4);
+    EXPECT_NE(failed.err.find("rows.xlsx: No such file or directory"), std::string::npos)
+        << failed.err;
+    const CliRun both =
+        RunCli(dir, {"export", path.string(), "--txt", text.string(), "--xlsx", "b.xlsx"});
+    EXPECT_EQ(both.exitCode, 2);
+}
+
 TEST(Cli, AnInvalidRecordingIsNamedAndNothingIsWritten) {
     TempDir dir;
     const auto broken = RecordingBuilder()
@@ -216,7 +240,8 @@ TEST(Cli, AnInvalidRecordingIsNamedAndNothingIsWritten) {
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {"info", broken.string()},
              {"dump", broken.string(), "--json"},
-             {"export", broken.string(), "--csv", csv.string()}}) {
+             {"export", broken.string(), "--csv", csv.string()},
+             {"export", broken.string(), "--txt", csv.string()}}) {
         SCOPED_TRACE(arguments[0]);
         const CliRun run = RunCli(dir, arguments);
         EXPECT_EQ(run.exitCode, 2);
