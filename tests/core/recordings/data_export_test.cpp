@@ -1,17 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 
 #include "core/recordings/data_export.h"
 #include "core/recordings/data_row_texts.h"
 #include "core/recordings/data_rows.h"
 #include "core/recordings/export_header.h"
 #include "core/recordings/file_design.h"
+#include "support/file_size_limit.h"
 #include "support/recording_builder.h"
 #include "support/system_root_fixture.h"
 #include "support/temp_dir.h"
@@ -20,6 +19,7 @@ namespace joltscope {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileSizeLimit;
 using testing::RecordingBuilder;
 using testing::TempDir;
 using testing::WriteTextFile;
@@ -122,25 +122,6 @@ TEST(TextExport, OfAPageHoldsThatPageAsTheDataListShowsIt) {
     EXPECT_THAT(written, ::testing::EndsWith("\n08:17:03\t\t0.0625\t\t-0.5000\t\t1.0000\t\t"
                                              "-27\t\t13\n")); // row 1024
 }
-
-// The limit on file sizes makes writes fail part of the way, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit saved_{};
-};
 
 class ExportOverAnExistingFile : public ::testing::TestWithParam<ExportFormat> {};
 

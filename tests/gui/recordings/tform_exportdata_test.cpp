@@ -10,16 +10,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 
 #include "core/recordings/data_rows.h"
 #include "core/recordings/file_design.h"
 #include "gui/app/edition_texts.h"
 #include "gui/app/tform_main.h"
 #include "gui/recordings/tform_exportdata.h"
+#include "support/file_size_limit.h"
 #include "support/modal_answerer.h"
 #include "support/modal_windows.h"
 #include "support/named_control.h"
@@ -31,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Control;
+using testing::FileSizeLimit;
 using testing::ModalAnswerer;
 using testing::RecordingBuilder;
 using testing::TempDir;
@@ -96,22 +96,6 @@ RecordingBuilder PeriodicRecording(int count) {
     }
     return builder;
 }
-
-// The limit on file sizes makes the export's writes fail part of the way, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 } // namespace
 
