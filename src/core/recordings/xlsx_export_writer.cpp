@@ -47,9 +47,17 @@ XlsxExportWriter::XlsxExportWriter(const std::filesystem::path& path) {
 }
 
 XlsxExportWriter::~XlsxExportWriter() {
-    // An unfinished workbook is dropped without writing anything more.
-    if (workbook_ != nullptr)
-        lxw_workbook_free(workbook_);
+    if (workbook_ == nullptr)
+        return;
+    // An unfinished workbook is dropped without writing anything more. Freeing it leaves the
+    // sheets' temporary files open, holding their rows on the disk, so they are closed here.
+    for (lxw_worksheet* sheet : sheets_) {
+        if (sheet->optimize_tmpfile != nullptr) {
+            std::fclose(sheet->optimize_tmpfile);
+            sheet->optimize_tmpfile = nullptr;
+        }
+    }
+    lxw_workbook_free(workbook_);
 }
 
 bool XlsxExportWriter::Check(int error) {
@@ -73,10 +81,10 @@ bool XlsxExportWriter::CheckRowsStored() {
 bool XlsxExportWriter::AddSheet() {
     if (!CheckRowsStored())
         return false;
-    ++sheets_;
-    sheet_ = workbook_add_worksheet(workbook_, SheetName(sheets_).c_str());
+    sheet_ = workbook_add_worksheet(workbook_, SheetName(int(sheets_.size()) + 1).c_str());
     if (sheet_ == nullptr)
         return Fail("the workbook cannot take another sheet");
+    sheets_.push_back(sheet_);
     nextRow_ = 0;
     // Cells written without a format of their own take their column's.
     return Check(worksheet_set_column(sheet_, 0, 0, kFirstColumnWidth, left_)) &&

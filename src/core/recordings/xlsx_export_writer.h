@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "core/recordings/export_writer.h"
 
@@ -40,11 +41,11 @@ private:
     bool Check(int error);
 
     lxw_workbook* workbook_ = nullptr;
-    lxw_worksheet* sheet_ = nullptr;
+    std::vector<lxw_worksheet*> sheets_;
+    lxw_worksheet* sheet_ = nullptr; // the last of sheets_
     lxw_format* textRight_ = nullptr;
     lxw_format* right_ = nullptr;
     lxw_format* left_ = nullptr;
-    int sheets_ = 0;
     std::uint32_t nextRow_ = 0;
 };
 

@@ -52,6 +52,11 @@ std::vector<std::string> FolderNames(const fs::path& folder) {
     return names;
 }
 
+std::size_t OpenFileCount() {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
 FileDesign Open(const RecordingBuilder& builder, const TempDir& dir) {
     FileDesign design;
     EXPECT_TRUE(design.OpenFile(builder.WriteTo(dir / "r.BIN"))) << design.LastError().describe();
@@ -148,6 +153,7 @@ TEST_P(ExportOverAnExistingFile, ThatIsCancelledKeepsTheOldFileAndLeavesNoPart) 
     WriteTextFile(dir / "old", "kept");
     std::atomic<bool> cancel = false;
     std::vector<std::uint64_t> told;
+    const std::size_t openBefore = OpenFileCount();
 
     const ExportResult result = Export(
         design, AllDataRows(design), dir / "old", GetParam(),
@@ -160,6 +166,7 @@ TEST_P(ExportOverAnExistingFile, ThatIsCancelledKeepsTheOldFileAndLeavesNoPart) 
 
     EXPECT_EQ(result.outcome, ExportOutcome::Cancelled);
     EXPECT_EQ(told.size(), 1U);
+    EXPECT_EQ(OpenFileCount(), openBefore) << "temporary files stay open, holding their rows";
     EXPECT_EQ(ReadFile(dir / "old"), "kept");
     EXPECT_THAT(FolderNames(dir.path()), ::testing::UnorderedElementsAre("r.BIN", "old"));
 }
