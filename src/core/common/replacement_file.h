@@ -24,7 +24,6 @@ public:
     // with CloseForOtherWriter.
     FileDescriptor& Descriptor() { return descriptor_; }
     const std::filesystem::path& TemporaryPath() const { return temporary_; }
-    const std::filesystem::path& Target() const { return target_; }
 
     // Closes the descriptor so that another writer (a library that opens files by name) can
     // write the temporary file by its path; Commit still flushes it to the disk.

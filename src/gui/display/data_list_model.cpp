@@ -54,9 +54,7 @@ QVariant DataListModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 QString DataListModel::CellText(const DataPoint& row, int column) {
-    char text[kCellTextCapacity];
-    const std::size_t length = FormatDataCell(row, static_cast<DataColumn>(column), text);
-    return QString::fromLatin1(text, static_cast<qsizetype>(length));
+    return QString::fromStdString(DataCellText(row, static_cast<DataColumn>(column)));
 }
 
 QString DataListModel::TotalRowText(int column) const {

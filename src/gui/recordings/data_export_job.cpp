@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <exception>
 
 namespace joltscope {
@@ -27,7 +28,9 @@ void DataExportJob::Start(const ExportRequest& request) {
         int shownPercent = -1;
         // One signal per percent, so the UI thread is not flooded.
         const auto progress = [&](std::uint64_t written, std::uint64_t total) {
-            const int percent = total == 0 ? 100 : static_cast<int>(written * 100 / total);
+            // 100 % waits for the file to be complete: a spreadsheet takes a while to pack.
+            const int percent =
+                total == 0 ? 99 : std::min(99, static_cast<int>(written * 100 / total));
             if (percent == shownPercent)
                 return;
             shownPercent = percent;

@@ -161,6 +161,15 @@ private slots:
         QVERIFY(answerer.unexpected().isEmpty());
     }
 
+    void aListWithOnlyItsTitleRowExportsTheHeaderAndSucceeds() {
+        dialog_->SetRecording(&recording_, {0, 0});
+        ModalAnswerer answerer;
+        answerer.AnswerFileDialog(Text(dir_ / "titles.txt"));
+        ClickOk();
+        QTRY_COMPARE(Status(), kTexts.succeeded);
+        QCOMPARE(DataLines(ReadFile(dir_ / "titles.txt")), 0);
+    }
+
     void asksBeforeOverwritingAndCancelKeepsTheOldFile() {
         std::ofstream(dir_ / "again.txt") << "the old file";
         ModalAnswerer answerer;
