@@ -199,16 +199,16 @@ void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
 
 void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
     for (const char* waiting :
-         {"RzToolbarButton_Print", "RzToolbarButton_FilterFile", "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh", "RzToolbarButton6",
-          "RzToolbarButton7"}) {
+         {"RzToolbarButton_Print", "RzToolbarButton_FilterFile", "RzToolbarButton_SetDevice",
+          "RzToolbarButton_DevFresh", "RzToolbarButton6", "RzToolbarButton7"}) {
         QVERIFY2(!Control<QToolButton>(*window_, waiting).isEnabled(), waiting);
     }
     QVERIFY(!Control<QAction>(*window_, "DevDisConnect").isEnabled());
     for (const char* working :
          {"RzToolbarButton_OpenFile", "RzToolbarButton_Save", "RzToolbarButton_DeleteFile",
-          "RzToolbarButton_Export", "RzToolbarButton_Help", "RzToolbarButton_FirstPage", "RzToolbarButton_PrePage",
-          "RzToolbarButton_NextPage", "RzToolbarButton_LastPage", "RzToolbarButton_RecoveryWave",
-          "RzToolbarButtonZoomUp", "RzToolbarButtonZoomDown"}) {
+          "RzToolbarButton_Export", "RzToolbarButton_Help", "RzToolbarButton_FirstPage",
+          "RzToolbarButton_PrePage", "RzToolbarButton_NextPage", "RzToolbarButton_LastPage",
+          "RzToolbarButton_RecoveryWave", "RzToolbarButtonZoomUp", "RzToolbarButtonZoomDown"}) {
         QVERIFY2(Control<QToolButton>(*window_, working).isEnabled(), working);
     }
 }
