@@ -22,6 +22,8 @@
 #include "gui/recordings/tform_filetip.h"
 #include "gui/recordings/user_message.h"
 #include "gui/recordings/volume_watcher.h"
+#include "gui/reports/report_command.h"
+#include "gui/reports/tform_print.h"
 #include "ui_TForm_Main.h"
 
 namespace joltscope {
@@ -78,6 +80,7 @@ void TForm_Main::SetUpWindowDefinition() {
 // report header, data export, warning value, help. Each is one Create line here.
 void TForm_Main::CreateOwnedDialogs() {
     dialogs_.Create<TForm_FileTip>(this);
+    dialogs_.Create<TForm_Print>(this);
     dialogs_.Create<TForm_Help>(this);
 }
 
@@ -265,6 +268,13 @@ void TForm_Main::RzToolbarButton_DeleteFileClick() {
     saveDelete_->DeleteCheckedFiles();
 }
 
+void TForm_Main::RzToolbarButton_PrintClick() {
+    if (auto* headerDialog = dialogs_.Find<TForm_Print>()) {
+        StartReport(this, *headerDialog, CurrentRecording(), CurrentRecordingPath(),
+                    *ui_->Inital_Channel);
+    }
+}
+
 // A volume node opens nothing.
 void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
     if (const auto path = FileTreeController::FilePath(item)) {
@@ -276,7 +286,6 @@ void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
 // their controls are disabled in the window definition until then.
 
 void TForm_Main::RzToolbarButton_ExportClick() {}
-void TForm_Main::RzToolbarButton_PrintClick() {}
 void TForm_Main::RzToolbarButton_FilterFileClick() {}
 void TForm_Main::RzToolbarButton_SetDeviceClick() {}
 
