@@ -12,9 +12,10 @@
 namespace joltscope {
 namespace {
 
+// Positions are the top left corner of the text. Every text of a line sits on one baseline,
+// the main face's, also where Chinese characters come from the CJK face with its taller lines.
 void DrawText(QPainter& painter, PagePoint at, const std::string& text) {
-    // Positions are the top left corner of the text.
-    painter.drawText(QRect(at.x, at.y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+    painter.drawText(QPoint(at.x, at.y + painter.fontMetrics().ascent()),
                      QString::fromStdString(text));
 }
 

@@ -8,6 +8,9 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include <algorithm>
+#include <vector>
+
 #include "gui/app/edition.h"
 #include "gui/recordings/user_message.h"
 #include "gui/reports/report_files.h"
@@ -29,22 +32,30 @@ void WriteCells(QTableWidget& grid,
     }
 }
 
-void SetColumnWidths(QTableWidget& grid, std::initializer_list<int> widths) {
-    int column = 0;
-    for (const int width : widths) {
-        grid.setColumnWidth(column++, width);
-    }
+// Every row two pixels taller than a plain text line of the grid's font.
+void SetRowHeights(QTableWidget& grid) {
+    const int plainRow = grid.fontMetrics().height() + 8;
+    grid.verticalHeader()->setDefaultSectionSize(plainRow + 2);
+    grid.setWordWrap(false);
 }
 
-// Every row two pixels taller than the grid's default, and the grid as tall as its rows.
-void SetRowHeights(QTableWidget& grid) {
-    const int rowHeight = grid.verticalHeader()->defaultSectionSize() + 2;
-    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
-    const int scrollBar = grid.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                              ? 0
-                              : grid.horizontalScrollBar()->sizeHint().height();
-    grid.setFixedHeight(grid.rowCount() * rowHeight + 2 * grid.frameWidth() + scrollBar);
+// Columns keep their widths unless a text needs more; the grid fits its columns and rows.
+void FitGrid(QTableWidget& grid, const std::vector<int>& widths) {
+    int total = 0;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        // Public in the base class, protected in the table.
+        const int needed = static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(column);
+        const int width = std::max(widths[column], needed);
+        grid.setColumnWidth(column, width);
+        total += width;
+    }
+    const int frame = 2 * grid.frameWidth();
+    grid.setFixedSize(total + frame,
+                      grid.rowCount() * grid.verticalHeader()->defaultSectionSize() + frame);
 }
+
+const std::vector<int> reportColumnWidths = {100, 150, 100, 300};
+const std::vector<int> channelColumnWidths = {80, 100, 100, 100, 100};
 
 // A file name made of the text, without the characters a folder name cannot hold.
 QString FileNameOf(QString text) {
@@ -72,8 +83,6 @@ TForm_PrintView::TForm_PrintView(QWidget* parent)
 TForm_PrintView::~TForm_PrintView() = default;
 
 void TForm_PrintView::FormCreate() {
-    SetColumnWidths(*ui_->RzStringGrid_Report, {100, 150, 100, 300});
-    SetColumnWidths(*ui_->RzStringGrid_ChannelInfo, {80, 100, 100, 100, 100});
     SetRowHeights(*ui_->RzStringGrid_Report);
     SetRowHeights(*ui_->RzStringGrid_ChannelInfo);
     // The labels until the first report fills the values.
@@ -90,6 +99,8 @@ void TForm_PrintView::FormCreate() {
 
 // The tables and the picture one below the other, as on the printed page.
 void TForm_PrintView::LayOutPage() {
+    FitGrid(*ui_->RzStringGrid_Report, reportColumnWidths);
+    FitGrid(*ui_->RzStringGrid_ChannelInfo, channelColumnWidths);
     QWidget& report = *ui_->RzStringGrid_Report;
     QWidget& channels = *ui_->RzStringGrid_ChannelInfo;
     QWidget& picture = *ui_->Image_wave;
@@ -112,6 +123,7 @@ void TForm_PrintView::FillReport(const ReportHeader& header, const FileDesign& r
     ui_->RzLabel_ReportTitle->setText(QString::fromStdString(report_.title));
     WriteCells(*ui_->RzStringGrid_Report, report_.lines);
     WriteCells(*ui_->RzStringGrid_ChannelInfo, report_.channels);
+    LayOutPage();
 }
 
 void TForm_PrintView::showEvent(QShowEvent* event) {

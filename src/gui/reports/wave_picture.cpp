@@ -37,6 +37,7 @@ QPixmap CaptureAllWaves(QCustomPlot& allWavesChart) {
     // on screen is laid out at its own size again at its next repaint.
     allWavesChart.toPixmap(kPictureWidth, kPictureHeight, kPictureScale);
     QPixmap picture = allWavesChart.toPixmap(kPictureWidth, kPictureHeight, kPictureScale);
+    picture.setDevicePixelRatio(kPictureScale); // shown at 700 × 500 on screen
     allWavesChart.replot(QCustomPlot::rpQueuedReplot);
     return picture;
 }
