@@ -172,37 +172,34 @@ QString TForm_PrintView::ProposedFileName() const {
     return title.isEmpty() ? FileNameOf(recordingName_) : title;
 }
 
-void TForm_PrintView::RzToolbarButton_ExportToWordClick() {
-    const QString path = AskReportFileName(this, ProposedFileName(), QStringLiteral(".docx"),
-                                           tr("Word document (*.docx)"));
+QString TForm_PrintView::SaveReportAs(const QString& suffix, const QString& filter,
+                                      const QString& failureText, ReportFileWriter write) {
+    const QString path = AskReportFileName(this, ProposedFileName(), suffix, filter);
     if (path.isEmpty()) {
-        return;
+        return {};
     }
-    const QString failure = WriteReportDocument(path, report_, picture_);
+    const QString failure = write(path, report_, picture_);
     if (!failure.isEmpty()) {
         ShowUserMessage(this, QMessageBox::Critical,
-                        tr("The document could not be written:") + QLatin1Char('\n') + path +
-                            QLatin1Char('\n') + failure);
-        return;
+                        failureText + QLatin1Char('\n') + path + QLatin1Char('\n') + failure);
+        return {};
     }
+    return path;
+}
+
+void TForm_PrintView::RzToolbarButton_ExportToWordClick() {
+    const QString path =
+        SaveReportAs(QStringLiteral(".docx"), tr("Word document (*.docx)"),
+                     tr("The document could not be written:"), WriteReportDocument);
     // The document stays written even when nothing can show it.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    if (!path.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         ShowUserMessage(this, QMessageBox::Information, tr("Please install Word software first"));
     }
 }
 
 void TForm_PrintView::RzToolbarButton_ExportPdfClick() {
-    const QString path =
-        AskReportFileName(this, ProposedFileName(), QStringLiteral(".pdf"), tr("PDF file (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    const QString failure = WriteReportPdf(path, report_, picture_);
-    if (!failure.isEmpty()) {
-        ShowUserMessage(this, QMessageBox::Critical,
-                        tr("The PDF file could not be written:") + QLatin1Char('\n') + path +
-                            QLatin1Char('\n') + failure);
-    }
+    SaveReportAs(QStringLiteral(".pdf"), tr("PDF file (*.pdf)"),
+                 tr("The PDF file could not be written:"), WriteReportPdf);
 }
 
 } // namespace joltscope

@@ -54,6 +54,12 @@ private:
     void FormCreate();
     void LayOutPage();
     QString ProposedFileName() const;
+    using ReportFileWriter = QString (*)(const QString& path, const ReportContent& report,
+                                         const QPixmap& picture);
+    // Asks for a file name and writes the report there; the path, or empty when the user
+    // cancelled or the file could not be written (which the user is told).
+    QString SaveReportAs(const QString& suffix, const QString& filter, const QString& failureText,
+                         ReportFileWriter write);
 
     std::unique_ptr<Ui::TForm_PrintView> ui_;
     ReportContent report_;
