@@ -268,8 +268,10 @@ private slots:
     }
 
 private:
+    // The toolbar's "Print", not the preview's.
     void PressPrint() {
-        Control<QToolButton>(*window_, "RzToolbarButton_Print").click();
+        Control<QToolButton>(Control<QFrame>(*window_, "RzPanel2"), "RzToolbarButton_Print")
+            .click();
     }
 
     static QString TodayText() {
