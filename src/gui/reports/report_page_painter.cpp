@@ -6,17 +6,45 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "core/reports/page_layout.h"
 #include "gui/reports/report_font.h"
 
 namespace joltscope {
 namespace {
 
+// Texts are narrowed to fit their column down to this part of their width.
+constexpr double kNarrowest = 0.7;
+
 // Positions are the top left corner of the text. Every text of a line sits on one baseline,
 // the main face's, also where Chinese characters come from the CJK face with its taller lines.
-void DrawText(QPainter& painter, PagePoint at, const std::string& text) {
-    painter.drawText(QPoint(at.x, at.y + painter.fontMetrics().ascent()),
-                     QString::fromStdString(text));
+// A text is narrowed to `narrowing` of its width when it would not fit otherwise.
+void DrawText(QPainter& painter, PagePoint at, const std::string& text, double narrowing = 1.0) {
+    painter.save();
+    painter.translate(at.x, at.y + painter.fontMetrics().ascent());
+    painter.scale(narrowing, 1.0);
+    painter.drawText(QPoint(0, 0), QString::fromStdString(text));
+    painter.restore();
+}
+
+// Draws one line of cells. A text that would reach the next cell is narrowed to leave a gap of
+// `gap` pixels, so the long labels of an edition never run into the values beside them.
+template <std::size_t Columns>
+void DrawCells(QPainter& painter, const std::array<PagePoint, Columns>& cells,
+               const std::array<std::string, Columns>& texts, int gap) {
+    const QFontMetrics metrics(painter.font(), painter.device());
+    for (std::size_t column = 0; column < Columns; ++column) {
+        double narrowing = 1.0;
+        if (column + 1 < Columns) {
+            const int room = cells[column + 1].x - cells[column].x - gap;
+            const int width = metrics.horizontalAdvance(QString::fromStdString(texts[column]));
+            if (width > room) {
+                narrowing = std::max(kNarrowest, static_cast<double>(room) / width);
+            }
+        }
+        DrawText(painter, cells[column], texts[column], narrowing);
+    }
 }
 
 } // namespace
@@ -47,15 +75,12 @@ bool PaintReportPage(QPagedPaintDevice& page, const ReportContent& report, const
     painter.setFont(titleFont);
     DrawText(painter, layout.title, report.title);
     painter.setFont(textFont);
+    const int gap = layout.lineFontHeight / 3;
     for (int row = 0; row < kReportLineCount; ++row) {
-        for (int column = 0; column < kReportLineColumns; ++column) {
-            DrawText(painter, layout.lines[row][column], report.lines[row][column]);
-        }
+        DrawCells(painter, layout.lines[row], report.lines[row], gap);
     }
     for (int row = 0; row < kChannelRowCount; ++row) {
-        for (int column = 0; column < kChannelColumns; ++column) {
-            DrawText(painter, layout.channels[row][column], report.channels[row][column]);
-        }
+        DrawCells(painter, layout.channels[row], report.channels[row], gap);
     }
     const PageRect& box = layout.picture;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -45,6 +45,18 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The left or right edge (edge "xMin" or "xMax") of the first word of this text in the
+// output of pdftotext -bbox, in points.
+double WordEdge(const std::string& boxes, const std::string& word, const std::string& edge) {
+    const std::regex box("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>" +
+                         std::regex_replace(word, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                         "</word>");
+    std::smatch match;
+    if (!std::regex_search(boxes, match, box))
+        return edge == "xMin" ? -1e9 : 1e9;
+    return std::stod(match[edge == "xMin" ? 1 : 2]);
+}
+
 class CliReportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -91,12 +103,22 @@ TEST_F(CliReportTest, PdfIsOnePageWithTheTextsInPlaceAndOnePicture) {
           R"(\nX Channel\s+-16~\+16g\s+2\.000\s+-?\d+\.\d{3}\s+-?\d+\.\d{3}\n)",
           R"(\nTemperature\s*-40~85℃\s+None\s+20\s+22\n)",
           R"(\nHuminity\s+0~100%\s+None\s+\d+\s+\d+\n)"}) {
-        EXPECT_TRUE(std::regex_search(text, std::regex(expected)))
-            << expected << " missing in\n"
-            << text;
+        EXPECT_TRUE(std::regex_search(text, std::regex(expected))) << expected << " missing in\n"
+                                                                   << text;
     }
     const auto [imagesExit, images] = RunShell(*dir_, "pdfimages -list " + Quoted(Pdf()));
     EXPECT_EQ(Count(images, "\n"), 2 + 1) << images;
+}
+
+// The longest English labels are narrowed where they would reach the value beside them.
+TEST_F(CliReportTest, LongLabelsKeepAGapToTheirValues) {
+    const auto [exitCode, boxes] = RunShell(*dir_, "pdftotext -bbox " + Quoted(Pdf()) + " -");
+    ASSERT_EQ(exitCode, 0) << boxes;
+    const auto left = [&boxes](const std::string& word) { return WordEdge(boxes, word, "xMin"); };
+    const auto right = [&boxes](const std::string& word) { return WordEdge(boxes, word, "xMax"); };
+    EXPECT_LT(right("type"), left("Box") - 1.0);
+    EXPECT_LT(right("Temperature"), left("-40~85℃") - 1.0);
+    EXPECT_LT(right("record"), left("2026-12-12") - 1.0);
 }
 
 TEST_F(CliReportTest, PythonDocxReadsTheTitleTheFourteenRowsAndThePicture) {
@@ -132,8 +154,8 @@ TEST_F(CliReportTest, LibreOfficeOpensTheDocument) {
     const auto profile = dir_->path() / "office-profile";
     const auto [exitCode, output] =
         RunShell(*dir_, "soffice -env:UserInstallation=file://" + profile.string() +
-                       " --headless --convert-to pdf --outdir " + Quoted(dir_->path() / "office") +
-                       " " + Quoted(Docx()));
+                            " --headless --convert-to pdf --outdir " +
+                            Quoted(dir_->path() / "office") + " " + Quoted(Docx()));
     ASSERT_EQ(exitCode, 0) << output;
     const auto converted = dir_->path() / "office" / "trip.pdf";
     const auto [textExit, text] = RunShell(*dir_, "pdftotext " + Quoted(converted) + " -");
@@ -149,8 +171,8 @@ TEST_F(CliReportTest, LibreOfficeOpensTheDocument) {
 TEST_F(CliReportTest, UnwritableOutputIsNamedAndFailsTheCommand) {
     const auto missing = dir_->path() / "missing" / "out.pdf";
     const auto [exitCode, output] =
-        RunShell(*dir_, std::string("'" JOLTSCOPE_CLI "' report ") + Quoted(*recording_) + " --pdf " +
-                       Quoted(missing));
+        RunShell(*dir_, std::string("'" JOLTSCOPE_CLI "' report ") + Quoted(*recording_) +
+                            " --pdf " + Quoted(missing));
     EXPECT_EQ(exitCode, 4);
     EXPECT_NE(output.find(missing.string()), std::string::npos) << output;
     EXPECT_FALSE(std::filesystem::exists(missing));
