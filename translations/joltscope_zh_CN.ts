@@ -79,6 +79,101 @@
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Inspector</source>
+        <translation>检验员</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>记录员</translation>
+    </message>
+    <message>
+        <source>Time of record</source>
+        <translation>记录时间</translation>
+    </message>
+    <message>
+        <source>Motorcycle type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate number</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>货物</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>司机</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>量程</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发值</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>X Channel</source>
+        <translation>X通道</translation>
+    </message>
+    <message>
+        <source>Y Channel</source>
+        <translation>Y通道</translation>
+    </message>
+    <message>
+        <source>Z Channel</source>
+        <translation>Z通道</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Huminity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Help</name>
     <message>
         <source>The Joltscope project: desktop companion of a transport shock recorder</source>
@@ -277,6 +372,64 @@
     </message>
 </context>
 <context>
+    <name>TForm_Print</name>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Report title</source>
+        <translation>报表标题</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>检验员</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>记录员</translation>
+    </message>
+    <message>
+        <source>Time of record</source>
+        <translation>记录时间</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_PrintView</name>
+    <message>
+        <source>Print preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>导出PDF</translation>
+    </message>
+    <message>
+        <source>Import Word</source>
+        <translation>导出Word</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Record name</source>
+        <translation>记录名称</translation>
+    </message>
+</context>
+<context>
     <name>joltscope::FileTreeController</name>
     <message>
         <source>Read TF card failed</source>
@@ -394,6 +547,48 @@
     <message>
         <source>There is no file be opened</source>
         <translation>没有数据文件</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::TForm_Print</name>
+    <message>
+        <source>There is no file be opened</source>
+        <translation>没有数据文件</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::TForm_PrintView</name>
+    <message>
+        <source>Printing...</source>
+        <translation>正在打印...</translation>
+    </message>
+    <message>
+        <source>Print successed</source>
+        <translation>打印完成</translation>
+    </message>
+    <message>
+        <source>Print failed, Please check the connection with printer</source>
+        <translation>打印失败，请检查是否与打印机连接</translation>
+    </message>
+    <message>
+        <source>Word document (*.docx)</source>
+        <translation>Word文档 (*.docx)</translation>
+    </message>
+    <message>
+        <source>The document could not be written:</source>
+        <translation>无法写入文档:</translation>
+    </message>
+    <message>
+        <source>Please install Word software first</source>
+        <translation>请先安装Word软件</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:</source>
+        <translation>无法写入PDF文件:</translation>
     </message>
 </context>
 </TS>

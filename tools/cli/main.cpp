@@ -24,6 +24,7 @@ constexpr Subcommand kSubcommands[] = {
     {"export", joltscope::cli::RunExportCommand,
      "every data row of a recording as CSV, text file or spreadsheet"},
     {"search", joltscope::cli::RunSearchCommand, "the recordings whose acceleration reached G"},
+    {"report", joltscope::cli::RunReportCommand, "the printed report as PDF and word document"},
     {"device", joltscope::cli::RunDeviceCommand, "read and set a recorder on a serial port"},
 };
 

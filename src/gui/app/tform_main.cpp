@@ -23,6 +23,8 @@
 #include "gui/recordings/tform_filetip.h"
 #include "gui/recordings/user_message.h"
 #include "gui/recordings/volume_watcher.h"
+#include "gui/reports/report_command.h"
+#include "gui/reports/tform_print.h"
 #include "ui_TForm_Main.h"
 
 namespace joltscope {
@@ -79,6 +81,7 @@ void TForm_Main::SetUpWindowDefinition() {
 // report header, data export, warning value, help. Each is one Create line here.
 void TForm_Main::CreateOwnedDialogs() {
     dialogs_.Create<TForm_FileTip>(this);
+    dialogs_.Create<TForm_Print>(this);
     dialogs_.Create<TForm_ExportData>(this);
     dialogs_.Create<TForm_Help>(this);
 }
@@ -278,6 +281,13 @@ void TForm_Main::RzToolbarButton_ExportClick() {
     }
 }
 
+void TForm_Main::RzToolbarButton_PrintClick() {
+    if (auto* headerDialog = dialogs_.Find<TForm_Print>()) {
+        StartReport(this, *headerDialog, CurrentRecording(), CurrentRecordingPath(),
+                    *ui_->Inital_Channel);
+    }
+}
+
 // A volume node opens nothing.
 void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
     if (const auto path = FileTreeController::FilePath(item)) {
@@ -288,7 +298,6 @@ void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
 // The handlers below stay empty until the part that carries out their command is wired in;
 // their controls are disabled in the window definition until then.
 
-void TForm_Main::RzToolbarButton_PrintClick() {}
 void TForm_Main::RzToolbarButton_FilterFileClick() {}
 void TForm_Main::RzToolbarButton_SetDeviceClick() {}
 

@@ -2,6 +2,7 @@
 // routing of "Help" and the freeing of the owned dialogs when the window closes.
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -98,7 +99,13 @@ void TFormMainTest::everyControlCarriesItsName_data() {
 void TFormMainTest::everyControlCarriesItsName() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    const QList<QObject*> found = window_->findChildren<QObject*>(name);
+    // The owned dialogs have controls of the same names (the preview's "Print"); they are not
+    // the main window's.
+    QList<QObject*> found = window_->findChildren<QObject*>(name);
+    found.removeIf([](const QObject* control) {
+        return control->isWidgetType() &&
+               qobject_cast<const QDialog*>(static_cast<const QWidget*>(control)->window());
+    });
     QCOMPARE(found.size(), 1);
     QVERIFY2(found.front()->inherits(qPrintable(kind)), found.front()->metaObject()->className());
 }
@@ -199,16 +206,17 @@ void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
 
 void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
     for (const char* waiting :
-         {"RzToolbarButton_Print", "RzToolbarButton_FilterFile", "RzToolbarButton_SetDevice",
-          "RzToolbarButton_DevFresh", "RzToolbarButton6", "RzToolbarButton7"}) {
+         {"RzToolbarButton_FilterFile", "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh",
+          "RzToolbarButton6", "RzToolbarButton7"}) {
         QVERIFY2(!Control<QToolButton>(*window_, waiting).isEnabled(), waiting);
     }
     QVERIFY(!Control<QAction>(*window_, "DevDisConnect").isEnabled());
     for (const char* working :
          {"RzToolbarButton_OpenFile", "RzToolbarButton_Save", "RzToolbarButton_DeleteFile",
-          "RzToolbarButton_Export", "RzToolbarButton_Help", "RzToolbarButton_FirstPage",
-          "RzToolbarButton_PrePage", "RzToolbarButton_NextPage", "RzToolbarButton_LastPage",
-          "RzToolbarButton_RecoveryWave", "RzToolbarButtonZoomUp", "RzToolbarButtonZoomDown"}) {
+          "RzToolbarButton_Export", "RzToolbarButton_Print", "RzToolbarButton_Help",
+          "RzToolbarButton_FirstPage", "RzToolbarButton_PrePage", "RzToolbarButton_NextPage",
+          "RzToolbarButton_LastPage", "RzToolbarButton_RecoveryWave", "RzToolbarButtonZoomUp",
+          "RzToolbarButtonZoomDown"}) {
         QVERIFY2(Control<QToolButton>(*window_, working).isEnabled(), working);
     }
 }
