@@ -23,6 +23,7 @@ constexpr Subcommand kSubcommands[] = {
     {"dump", joltscope::cli::RunDumpCommand, "the whole recording model as JSON"},
     {"export", joltscope::cli::RunExportCommand, "every data row of a recording as CSV"},
     {"search", joltscope::cli::RunSearchCommand, "the recordings whose acceleration reached G"},
+    {"select", joltscope::cli::RunSelectCommand, "the selection list by warning value or time"},
     {"device", joltscope::cli::RunDeviceCommand, "read and set a recorder on a serial port"},
 };
 

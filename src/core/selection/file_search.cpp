@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "core/recordings/file_design.h"
@@ -11,15 +12,23 @@
 namespace joltscope {
 namespace {
 
-FileSearchOutcome SearchOne(FileDesign& design, const std::filesystem::path& path, float limit,
-                            const std::atomic<bool>* cancel) {
+struct FileResult {
+    FileSearchOutcome outcome = FileSearchOutcome::NotDecoded;
+    std::string reason;
+};
+
+FileResult SearchOne(FileDesign& design, const std::filesystem::path& path, float limit,
+                     const std::atomic<bool>* cancel) {
+    if (cancel != nullptr && cancel->load())
+        return {FileSearchOutcome::NotDecoded, "search cancelled"};
     RecordingHeader header;
     if (!ProbeHeader(path, header))
-        return FileSearchOutcome::ReadFailed;
+        return {FileSearchOutcome::ReadFailed, {}};
     if (!design.OpenFile(path, {}, cancel))
-        return FileSearchOutcome::NotDecoded;
-    return ReachesWarningValue(design, limit) ? FileSearchOutcome::Match
-                                              : FileSearchOutcome::NoMatch;
+        return {FileSearchOutcome::NotDecoded, design.LastError().describe()};
+    return {ReachesWarningValue(design, limit) ? FileSearchOutcome::Match
+                                               : FileSearchOutcome::NoMatch,
+            {}};
 }
 
 // Outcomes as files finish, told on in list order as soon as every earlier one is known.
@@ -29,21 +38,21 @@ public:
         : outcomes_(files)
         , report_(report) {}
 
-    void Finished(std::size_t index, FileSearchOutcome outcome) {
+    void Finished(std::size_t index, FileResult result) {
         std::lock_guard lock(mutex_);
-        outcomes_[index] = outcome;
+        outcomes_[index] = std::move(result);
         while (told_ < outcomes_.size() && outcomes_[told_]) {
             if (report_)
-                report_(told_, *outcomes_[told_]);
+                report_(told_, outcomes_[told_]->outcome, outcomes_[told_]->reason);
             ++told_;
         }
     }
 
-    FileSearchOutcome At(std::size_t index) const { return *outcomes_[index]; }
+    FileSearchOutcome At(std::size_t index) const { return outcomes_[index]->outcome; }
 
 private:
     std::mutex mutex_;
-    std::vector<std::optional<FileSearchOutcome>> outcomes_;
+    std::vector<std::optional<FileResult>> outcomes_;
     std::size_t told_ = 0;
     const FileSearchReport& report_;
 };
@@ -58,11 +67,8 @@ std::vector<std::filesystem::path> SearchFiles(const std::vector<std::filesystem
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         FileDesign design; // every open starts afresh
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            const bool cancelled = cancel != nullptr && cancel->load();
-            outcomes.Finished(i, cancelled ? FileSearchOutcome::NotDecoded
-                                           : SearchOne(design, files[i], limit, cancel));
-        }
+        for (std::size_t i = next++; i < files.size(); i = next++)
+            outcomes.Finished(i, SearchOne(design, files[i], limit, cancel));
     };
     {
         const auto helpers = std::min<std::size_t>(std::max(workers, 1U), files.size());

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace joltscope {
@@ -19,8 +20,10 @@ enum class FileSearchOutcome {
     Match,
 };
 
-// Told once per file, in list order, from one of the search's threads at a time.
-using FileSearchReport = std::function<void(std::size_t index, FileSearchOutcome outcome)>;
+// Told once per file, in list order, from one of the search's threads at a time; reason says
+// why a recording was not decoded.
+using FileSearchReport =
+    std::function<void(std::size_t index, FileSearchOutcome outcome, const std::string& reason)>;
 
 // Returns the matching files in list order. workers files are decoded at once (at least
 // one); the calling thread is one of them. When cancel is set, files not yet started are

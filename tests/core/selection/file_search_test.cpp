@@ -41,9 +41,10 @@ TEST(SearchFiles, MatchesByExtremesAndTellsEveryFileInListOrder) {
     };
     for (const unsigned workers : {1U, 2U, 4U}) {
         std::vector<std::pair<std::size_t, FileSearchOutcome>> told;
-        const auto matches = SearchFiles(files, 5.0F, workers, [&](std::size_t i, auto outcome) {
-            told.emplace_back(i, outcome);
-        });
+        const auto matches =
+            SearchFiles(files, 5.0F, workers, [&](std::size_t i, auto outcome, const std::string&) {
+                told.emplace_back(i, outcome);
+            });
         using enum FileSearchOutcome;
         EXPECT_EQ(told, (std::vector<std::pair<std::size_t, FileSearchOutcome>>{{0, Match},
                                                                                 {1, ReadFailed},
