@@ -79,12 +79,13 @@ void TForm_FilterFile::StartSearch(float limit) {
     });
 }
 
+// Told in list order once a file was read: the bar counts the files done.
 void TForm_FilterFile::FileSearched(int index, FileSearchOutcome outcome) {
-    ui_->RzProgressStatus_Rate->setValue(static_cast<int>((index + 1LL) * 100 / files_.size()));
     if (outcome == FileSearchOutcome::ReadFailed)
         ui_->RzLabel_show->setText(tr("Read  failed"));
     else if (outcome == FileSearchOutcome::Match)
         matches_.append(files_[index]);
+    ui_->RzProgressStatus_Rate->setValue(static_cast<int>((index + 1LL) * 100 / files_.size()));
 }
 
 void TForm_FilterFile::SearchEnded() {
