@@ -98,7 +98,12 @@ void TFormMainTest::everyControlCarriesItsName_data() {
 void TFormMainTest::everyControlCarriesItsName() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    const QList<QObject*> found = window_->findChildren<QObject*>(name);
+    // The owned dialogs have controls of the same names (the selection list's page buttons).
+    QList<QObject*> found = window_->findChildren<QObject*>(name);
+    found.removeIf([](QObject* control) {
+        const auto* widget = qobject_cast<QWidget*>(control);
+        return widget != nullptr && widget->window()->inherits("QDialog");
+    });
     QCOMPARE(found.size(), 1);
     QVERIFY2(found.front()->inherits(qPrintable(kind)), found.front()->metaObject()->className());
 }
@@ -198,10 +203,8 @@ void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
 }
 
 void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
-    for (const char* waiting :
-         {"RzToolbarButton_Export", "RzToolbarButton_Print", "RzToolbarButton_FilterFile",
-          "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh", "RzToolbarButton6",
-          "RzToolbarButton7"}) {
+    for (const char* waiting : {"RzToolbarButton_Export", "RzToolbarButton_Print",
+                                "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh"}) {
         QVERIFY2(!Control<QToolButton>(*window_, waiting).isEnabled(), waiting);
     }
     QVERIFY(!Control<QAction>(*window_, "DevDisConnect").isEnabled());
@@ -209,7 +212,8 @@ void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
          {"RzToolbarButton_OpenFile", "RzToolbarButton_Save", "RzToolbarButton_DeleteFile",
           "RzToolbarButton_Help", "RzToolbarButton_FirstPage", "RzToolbarButton_PrePage",
           "RzToolbarButton_NextPage", "RzToolbarButton_LastPage", "RzToolbarButton_RecoveryWave",
-          "RzToolbarButtonZoomUp", "RzToolbarButtonZoomDown"}) {
+          "RzToolbarButtonZoomUp", "RzToolbarButtonZoomDown", "RzToolbarButton_FilterFile",
+          "RzToolbarButton6", "RzToolbarButton7"}) {
         QVERIFY2(Control<QToolButton>(*window_, working).isEnabled(), working);
     }
 }
