@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <iterator>
+
 #include "core/selection/sample_selection.h"
 #include "core/selection/selection_pages.h"
 #include "gui/selection/selection_table_model.h"
@@ -11,9 +13,9 @@
 namespace joltscope {
 namespace {
 
-constexpr int kColumnWidth = 54;
-// Wide enough for "hh:mm:ss:zzz"; the columns stay resizable.
-constexpr int kTimeColumnWidth = 96;
+// Wide enough for "hh:mm:ss:zzz", "-16.0000" and "-40", and together no wider than the grid,
+// which has no horizontal scroll bar; the columns stay resizable.
+constexpr int kColumnWidths[] = {92, 56, 56, 56, 42, 42, 42};
 constexpr int kRowHeight = 19;
 
 } // namespace
@@ -29,9 +31,9 @@ TForm_Select::TForm_Select(QWidget* parent)
     grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid.verticalHeader()->setMinimumSectionSize(kRowHeight);
     grid.verticalHeader()->setDefaultSectionSize(kRowHeight);
-    grid.horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    grid.setColumnWidth(0, kTimeColumnWidth);
+    for (int column = 0; column < std::ssize(kColumnWidths); ++column)
+        grid.setColumnWidth(column, kColumnWidths[column]);
 
     connect(ui_->RzToolbarButton_FirstPage, &QToolButton::clicked, this,
             &TForm_Select::RzToolbarButton_FirstPageClick);
