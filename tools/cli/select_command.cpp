@@ -97,17 +97,13 @@ int RunSelectCommand(SubcommandArgs args) {
     if (minimum) {
         const auto limit = static_cast<float>(value);
         if (!ReachesWarningValue(design, limit))
-            return Refused(files[0], "没有找到符合条件的数据");
+            return Refused(files[0], kNothingReachesText);
         selection = SampleSelection::ByWarnValue(design, limit);
     } else {
-        switch (CheckTimeWindow(*start, *end, design.GetStartTime(), design.GetEndTime())) {
-        case TimeWindowCheck::StartAfterEnd:
-            return Refused(files[0], "开始时间大于结束时间");
-        case TimeWindowCheck::NoDataInWindow:
-            return Refused(files[0], "该时间段无数据");
-        case TimeWindowCheck::Accepted:
-            break;
-        }
+        const TimeWindowCheck check =
+            CheckTimeWindow(*start, *end, design.GetStartTime(), design.GetEndTime());
+        if (check != TimeWindowCheck::Accepted)
+            return Refused(files[0], TimeWindowRefusal(check));
         selection = SampleSelection::ByTime(design, *start, *end);
     }
 

@@ -13,4 +13,16 @@ TimeWindowCheck CheckTimeWindow(TimeOfDay start, TimeOfDay end, TimeOfDay record
     return TimeWindowCheck::Accepted;
 }
 
+const char* TimeWindowRefusal(TimeWindowCheck check) {
+    switch (check) {
+    case TimeWindowCheck::StartAfterEnd:
+        return "开始时间大于结束时间";
+    case TimeWindowCheck::NoDataInWindow:
+        return "该时间段无数据";
+    case TimeWindowCheck::Accepted:
+        break;
+    }
+    return "";
+}
+
 } // namespace joltscope

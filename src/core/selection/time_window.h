@@ -13,4 +13,8 @@ enum class TimeWindowCheck { StartAfterEnd, NoDataInWindow, Accepted };
 TimeWindowCheck CheckTimeWindow(TimeOfDay start, TimeOfDay end, TimeOfDay recordingStart,
                                 TimeOfDay recordingEnd);
 
+// The time filter's message for a refused window (UTF-8, the same in both editions); empty
+// for an accepted one.
+const char* TimeWindowRefusal(TimeWindowCheck check);
+
 } // namespace joltscope

@@ -24,6 +24,9 @@ WarningValue ParseWarningValue(std::string_view text);
 // Nothing when the recording has neither.
 std::optional<Extremes> AccelerationExtremes(const FileDesign& recording);
 
+// The warning dialog's message when ReachesWarningValue is false (UTF-8, both editions).
+inline constexpr const char* kNothingReachesText = "没有找到符合条件的数据";
+
 // True when |X|, |Y| or |Z| of a minimum or a maximum of AccelerationExtremes reaches limit.
 bool ReachesWarningValue(const FileDesign& recording, float limit);
 

@@ -59,15 +59,11 @@ void TForm_TimeFilter::Button_ConfirmClick() {
         Chosen(*ui_->ComboBoxStartTimeH, *ui_->ComboBoxStartTimeM, *ui_->ComboBoxStartTimeS);
     const TimeOfDay end =
         Chosen(*ui_->ComboBoxEndTimeH, *ui_->ComboBoxEndTimeM, *ui_->ComboBoxEndTimeS);
-    switch (CheckTimeWindow(start, end, design_->GetStartTime(), design_->GetEndTime())) {
-    case TimeWindowCheck::StartAfterEnd:
-        ShowUserMessage(this, QMessageBox::Warning, QStringLiteral("开始时间大于结束时间"));
+    const TimeWindowCheck check =
+        CheckTimeWindow(start, end, design_->GetStartTime(), design_->GetEndTime());
+    if (check != TimeWindowCheck::Accepted) {
+        ShowUserMessage(this, QMessageBox::Warning, QString::fromUtf8(TimeWindowRefusal(check)));
         return;
-    case TimeWindowCheck::NoDataInWindow:
-        ShowUserMessage(this, QMessageBox::Warning, QStringLiteral("该时间段无数据"));
-        return;
-    case TimeWindowCheck::Accepted:
-        break;
     }
     selectionList_->SetDesign(design_);
     selectionList_->FillByTime(start, end);

@@ -38,7 +38,7 @@ void TForm_Warn::RzButton_ConfirmClick() {
     }
     const auto value = static_cast<float>(parsed.value);
     if (!ReachesWarningValue(*design_, value)) {
-        Refuse(QStringLiteral("没有找到符合条件的数据"));
+        Refuse(QString::fromUtf8(kNothingReachesText));
         return;
     }
     selectionList_->SetDesign(design_);
