@@ -62,8 +62,6 @@ void TForm_Select::FillByWarnValue(float value) {
 }
 
 void TForm_Select::FillByTime(TimeOfDay start, TimeOfDay end) {
-    windowStart_ = start;
-    windowEnd_ = end;
     model_->Show(design_ != nullptr ? SampleSelection::ByTime(*design_, start, end)
                                     : SampleSelection());
     ScrollTo(FirstSelectionPage());

@@ -54,8 +54,6 @@ private:
     std::unique_ptr<Ui::TForm_Select> ui_;
     SelectionTableModel* model_;
     const FileDesign* design_ = nullptr;
-    TimeOfDay windowStart_;
-    TimeOfDay windowEnd_;
 };
 
 } // namespace joltscope
