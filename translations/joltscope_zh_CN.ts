@@ -174,6 +174,44 @@
     </message>
 </context>
 <context>
+    <name>FileSearchCommands</name>
+    <message>
+        <source>There is no item in the file list</source>
+        <translation>文件列表中无文件</translation>
+    </message>
+    <message>
+        <source>Choose item from the file list to filter</source>
+        <translation>请选择您想筛选的文件</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_FilterFile</name>
+    <message>
+        <source>Filter files</source>
+        <translation>筛选文件</translation>
+    </message>
+    <message>
+        <source>Warn value</source>
+        <translation>警戒值</translation>
+    </message>
+    <message>
+        <source>Unit: g</source>
+        <translation>单位: g</translation>
+    </message>
+    <message>
+        <source>Range: 0~16</source>
+        <translation>范围: 0~16</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Help</name>
     <message>
         <source>The Joltscope project: desktop companion of a transport shock recorder</source>
@@ -536,6 +574,33 @@
     <message>
         <source>Export failed: %1</source>
         <translation>导出失败: %1</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::TForm_FilterFile</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Please input number</source>
+        <translation>请正确输入数字</translation>
+    </message>
+    <message>
+        <source>Over the range,please input again</source>
+        <translation>超过范围，请您重新输入</translation>
+    </message>
+    <message>
+        <source>Read  failed</source>
+        <translation>读取失败</translation>
+    </message>
+    <message>
+        <source>Filter successed</source>
+        <translation>筛选完成</translation>
+    </message>
+    <message>
+        <source>Not find the file which matches the condition</source>
+        <translation>没有找到超过该值的文件</translation>
     </message>
 </context>
 <context>

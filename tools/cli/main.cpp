@@ -25,6 +25,7 @@ constexpr Subcommand kSubcommands[] = {
      "every data row of a recording as CSV, text file or spreadsheet"},
     {"search", joltscope::cli::RunSearchCommand, "the recordings whose acceleration reached G"},
     {"report", joltscope::cli::RunReportCommand, "the printed report as PDF and word document"},
+    {"select", joltscope::cli::RunSelectCommand, "the selection list by warning value or time"},
     {"device", joltscope::cli::RunDeviceCommand, "read and set a recorder on a serial port"},
 };
 

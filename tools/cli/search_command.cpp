@@ -1,12 +1,13 @@
-// joltscope-cli search --min G FILE...: the recordings in which |X|, |Y| or |Z| reached G,
-// by the extremes that opening each file computes; matching paths one per line.
-#include <cmath>
+// joltscope-cli search --min G FILE...: the recordings in which |X|, |Y| or |Z| reached G, by
+// the extremes that opening each file computes (the periodic samples of a recording without
+// trigger samples); matching paths one per line, in the order given.
 #include <cstdio>
 #include <string>
 
 #include "cli/arguments.h"
 #include "cli/recording_commands.h"
-#include "cli/recording_output.h"
+#include "core/selection/file_search.h"
+#include "core/selection/warning_value.h"
 
 namespace joltscope::cli {
 namespace {
@@ -15,33 +16,17 @@ constexpr std::string_view kUsage =
     "Usage: joltscope-cli search --min G FILE...\n"
     "      the files whose X, Y or Z reached G g (0 < G <= 16), one per line\n";
 
-// The warning value as the file search takes it: a number above 0 and at most 16.
-bool ParseWarningValue(const std::string& text, double& value, std::string& error) {
-    std::size_t used = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size() || !std::isfinite(value)) {
-        error = "--min needs a number, not " + text;
-        return false;
-    }
-    if (value <= 0.0 || value > 16.0) {
-        error = "--min must be above 0 and at most 16";
-        return false;
-    }
-    return true;
-}
-
-bool Reaches(const Extremes& extremes, float limit) {
-    const auto reaches = [limit](const ChannelValues& v) {
-        return std::fabs(v.x) >= limit || std::fabs(v.y) >= limit || std::fabs(v.z) >= limit;
-    };
-    return reaches(extremes.min) || reaches(extremes.max);
-}
-
 } // namespace
+
+bool TakeWarningValue(const std::string& text, double& value, std::string& error) {
+    const WarningValue parsed = ParseWarningValue(text);
+    value = parsed.value;
+    if (parsed.check == WarningValueCheck::NotANumber)
+        error = "--min needs a number, not " + text;
+    else if (parsed.check == WarningValueCheck::OutOfRange)
+        error = "--min must be above 0 and at most 16";
+    return error.empty();
+}
 
 int RunSearchCommand(SubcommandArgs args) {
     Arguments arguments(args);
@@ -56,29 +41,24 @@ int RunSearchCommand(SubcommandArgs args) {
     if (error.empty() && !minimum)
         error = "search needs --min G";
     if (error.empty())
-        ParseWarningValue(*minimum, value, error);
+        TakeWarningValue(*minimum, value, error);
     if (error.empty() && files.empty())
         error = "search needs at least one FILE";
     if (!error.empty())
         return UsageError("search", kUsage, error);
 
-    const auto limit = static_cast<float>(value);
-    // One model serves the whole search; every open starts afresh.
-    FileDesign design;
-    for (const std::string& file : files) {
-        RecordingHeader header;
-        if (!ProbeHeader(file, header)) {
-            std::fprintf(stderr, "joltscope-cli: %s: skipped, not a recording\n", file.c_str());
-            continue;
-        }
-        if (!design.OpenFile(file)) {
-            std::fprintf(stderr, "joltscope-cli: %s: skipped, %s\n", file.c_str(),
-                         design.LastError().describe().c_str());
-            continue;
-        }
-        if (Reaches(design.GetExtremes(), limit))
-            std::printf("%s\n", file.c_str());
-    }
+    const std::vector<std::filesystem::path> paths(files.begin(), files.end());
+    SearchFiles(paths, static_cast<float>(value), FileSearchWorkers(),
+                [&](std::size_t i, FileSearchOutcome outcome, const std::string& reason) {
+                    const char* file = files[i].c_str();
+                    if (outcome == FileSearchOutcome::Match)
+                        std::printf("%s\n", file);
+                    else if (outcome == FileSearchOutcome::ReadFailed)
+                        std::fprintf(stderr, "joltscope-cli: %s: skipped, not a recording\n", file);
+                    else if (outcome == FileSearchOutcome::NotDecoded)
+                        std::fprintf(stderr, "joltscope-cli: %s: skipped, %s\n", file,
+                                     reason.c_str());
+                });
     return std::fflush(stdout) == 0 ? kExitSuccess : kExitWriteFailed;
 }
 

@@ -25,6 +25,10 @@
 #include "gui/recordings/volume_watcher.h"
 #include "gui/reports/report_command.h"
 #include "gui/reports/tform_print.h"
+#include "gui/selection/file_search_commands.h"
+#include "gui/selection/tform_filterfile.h"
+#include "gui/selection/tform_timefilter.h"
+#include "gui/selection/tform_warn.h"
 #include "ui_TForm_Main.h"
 
 namespace joltscope {
@@ -80,9 +84,13 @@ void TForm_Main::SetUpWindowDefinition() {
 // Dialogs come first to last: device settings, file search, time filter, reading tip,
 // report header, data export, warning value, help. Each is one Create line here.
 void TForm_Main::CreateOwnedDialogs() {
+    auto* fileSearch = dialogs_.Create<TForm_FilterFile>(this);
+    connect(fileSearch, &TForm_FilterFile::filesFiltered, this, &TForm_Main::MarkFilteredFiles);
+    dialogs_.Create<TForm_TimeFilter>(this);
     dialogs_.Create<TForm_FileTip>(this);
     dialogs_.Create<TForm_Print>(this);
     dialogs_.Create<TForm_ExportData>(this);
+    dialogs_.Create<TForm_Warn>(this);
     dialogs_.Create<TForm_Help>(this);
 }
 
@@ -295,14 +303,33 @@ void TForm_Main::DlbclickFileList_new(QTreeWidgetItem* item) {
     }
 }
 
+void TForm_Main::RzToolbarButton_FilterFileClick() {
+    if (auto* fileSearch = dialogs_.Find<TForm_FilterFile>())
+        FileSearchCommands::SearchCheckedFiles(*fileTree_, *fileSearch, this);
+}
+
+void TForm_Main::MarkFilteredFiles(const QStringList& matches) {
+    FileSearchCommands::MarkFilteredFiles(*ui_->RzCheckTree_FileList, matches);
+}
+
+void TForm_Main::RzToolbarButton_FilterTimeClick() {
+    if (auto* timeFilter = dialogs_.Find<TForm_TimeFilter>()) {
+        timeFilter->SetDesign(CurrentRecording());
+        timeFilter->exec();
+    }
+}
+
+void TForm_Main::RzToolbarButton_FilterWarnClick() {
+    if (auto* warn = dialogs_.Find<TForm_Warn>()) {
+        warn->SetDesign(CurrentRecording());
+        warn->exec();
+    }
+}
+
 // The handlers below stay empty until the part that carries out their command is wired in;
 // their controls are disabled in the window definition until then.
 
-void TForm_Main::RzToolbarButton_FilterFileClick() {}
 void TForm_Main::RzToolbarButton_SetDeviceClick() {}
-
-void TForm_Main::RzToolbarButton_FilterTimeClick() {}
-void TForm_Main::RzToolbarButton_FilterWarnClick() {}
 
 void TForm_Main::DevListDblClick() {}
 void TForm_Main::DevDisConnectClick() {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,10 @@ public:
     // The recording shown, or nullptr before the first one opened.
     const FileDesign* CurrentRecording() const;
     QString CurrentRecordingPath() const;
+
+public slots:
+    // After a file search: the files of the searched volumes are checked when they matched.
+    void MarkFilteredFiles(const QStringList& matches);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -99,12 +99,12 @@ void TFormMainTest::everyControlCarriesItsName_data() {
 void TFormMainTest::everyControlCarriesItsName() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    // The owned dialogs have controls of the same names (the preview's "Print"); they are not
-    // the main window's.
+    // The owned dialogs have controls of the same names (the selection list's page buttons,
+    // the report preview's "Print"); they are not the main window's.
     QList<QObject*> found = window_->findChildren<QObject*>(name);
-    found.removeIf([](const QObject* control) {
-        return control->isWidgetType() &&
-               qobject_cast<const QDialog*>(static_cast<const QWidget*>(control)->window());
+    found.removeIf([](QObject* control) {
+        const auto* widget = qobject_cast<QWidget*>(control);
+        return widget != nullptr && widget->window()->inherits("QDialog");
     });
     QCOMPARE(found.size(), 1);
     QVERIFY2(found.front()->inherits(qPrintable(kind)), found.front()->metaObject()->className());
@@ -205,9 +205,7 @@ void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
 }
 
 void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
-    for (const char* waiting :
-         {"RzToolbarButton_FilterFile", "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh",
-          "RzToolbarButton6", "RzToolbarButton7"}) {
+    for (const char* waiting : {"RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh"}) {
         QVERIFY2(!Control<QToolButton>(*window_, waiting).isEnabled(), waiting);
     }
     QVERIFY(!Control<QAction>(*window_, "DevDisConnect").isEnabled());
@@ -216,7 +214,8 @@ void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
           "RzToolbarButton_Export", "RzToolbarButton_Print", "RzToolbarButton_Help",
           "RzToolbarButton_FirstPage", "RzToolbarButton_PrePage", "RzToolbarButton_NextPage",
           "RzToolbarButton_LastPage", "RzToolbarButton_RecoveryWave", "RzToolbarButtonZoomUp",
-          "RzToolbarButtonZoomDown"}) {
+          "RzToolbarButtonZoomDown", "RzToolbarButton_FilterFile", "RzToolbarButton6",
+          "RzToolbarButton7"}) {
         QVERIFY2(Control<QToolButton>(*window_, working).isEnabled(), working);
     }
 }

@@ -268,19 +268,75 @@ TEST(CliSearch, ListsTheFilesThatReachTheValue) {
     const auto quietPath = quiet.WriteTo(dir / "quiet.BIN");
     const auto loudPath = loud.WriteTo(dir / "loud.BIN");
     const auto periodic = RecordingBuilder().Periodic({10, 0, 0}).WriteTo(dir / "periodic.BIN");
+    const auto periodicShock =
+        RecordingBuilder().Periodic({10, 0, 0}, 0.0, -16.0, 1.0).WriteTo(dir / "shock.BIN");
     std::ofstream(dir / "notes.txt") << "not a recording";
 
-    const CliRun run = RunCli(dir, {"search", "--min", "16", quietPath.string(), loudPath.string(),
-                                    periodic.string(), (dir / "notes.txt").string()});
+    const CliRun run =
+        RunCli(dir, {"search", "--min", "16", quietPath.string(), loudPath.string(),
+                     periodic.string(), (dir / "notes.txt").string(), periodicShock.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, loudPath.string() + "\n" + periodic.string() + "\n")
-        << "a recording without trigger samples keeps its extremes at +-16";
+    // Without trigger samples the periodic samples are tested, not the starting extremes.
+    EXPECT_EQ(run.out, loudPath.string() + "\n" + periodicShock.string() + "\n");
     EXPECT_NE(run.err.find("notes.txt: skipped"), std::string::npos);
 
     for (const char* bad : {"0", "16.5", "abc", ""}) {
         const CliRun refused = RunCli(dir, {"search", "--min", bad, loudPath.string()});
         EXPECT_EQ(refused.exitCode, 2) << bad;
         EXPECT_TRUE(refused.out.empty());
+    }
+}
+
+// The rows of the selection list, as the window shows them, with its refusals.
+TEST(CliSelect, WritesTheSelectionListAsTheWindowShowsIt) {
+    TempDir dir;
+    RecordingBuilder builder;
+    builder.Periodic({8, 0, 0}, -3.5, 0.0, 1.0, -5, 40);
+    for (int i = 0; i < 512; ++i)
+        builder.Trigger({8, 0, 2}, 5.0, 0.0, 1.0);
+    builder.Periodic({8, 0, 3}).Periodic({9, 0, 0}, 0.0, 4.0, 1.0);
+    const auto file = builder.WriteTo(dir / "r.BIN").string();
+    const std::string titles = "时间,X通道,Y通道,Z通道,温度,湿度,触发\n";
+
+    const CliRun byValue = RunCli(dir, {"select", file, "--min", "3.5"});
+    EXPECT_EQ(byValue.exitCode, 0) << byValue.err;
+    EXPECT_TRUE(byValue.out.starts_with(titles + "08:00:00,-3.5000,0.0000,1.0000,-5,40,\n"
+                                                 "08:00:02,5.0000,"))
+        << byValue.out.substr(0, 200);
+    EXPECT_TRUE(
+        byValue.out.ends_with(",是\n09:00:00,0.0000,4.0000,1.0000,20,50,\n总点数,514,,,,,\n"));
+    EXPECT_EQ(std::count(byValue.out.begin(), byValue.out.end(), '\n'), 1 + 514 + 1);
+
+    const CliRun byTime = RunCli(dir, {"select", file, "--from", "08:00:01", "--to", "08:00:03",
+                                       "--csv", (dir / "out.csv").string()});
+    EXPECT_EQ(byTime.exitCode, 0) << byTime.err;
+    const std::string csv = ReadAll(dir / "out.csv");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 512 + 1 + 1);
+    EXPECT_NE(csv.find("\n08:00:02:000,"), std::string::npos);
+    EXPECT_NE(csv.find("\n08:00:02:511,"), std::string::npos);
+    EXPECT_NE(csv.find(",是\n08:00:03,"), std::string::npos);
+    EXPECT_TRUE(csv.ends_with("\n总点数,513,,,,,\n"));
+
+    struct Refusal {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Refusal refusals[] = {
+        {{"--min", "5.5"}, 1, "没有找到符合条件的数据"},
+        {{"--from", "08:00:05", "--to", "08:00:04"}, 1, "开始时间大于结束时间"},
+        {{"--from", "09:00:01", "--to", "10:00:00"}, 1, "该时间段无数据"},
+        {{"--min", "0"}, 2, "--min must be above 0"},
+        {{"--from", "8:00", "--to", "09:00:00"}, 2, "hh:mm:ss"},
+        {{"--min", "3", "--from", "08:00:00", "--to", "09:00:00"}, 2, "either"},
+    };
+    for (const Refusal& refusal : refusals) {
+        std::vector<std::string> arguments{"select", file};
+        arguments.insert(arguments.end(), refusal.arguments.begin(), refusal.arguments.end());
+        const CliRun run = RunCli(dir, arguments);
+        EXPECT_EQ(run.exitCode, refusal.exitCode) << refusal.message;
+        EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
     }
 }
 
