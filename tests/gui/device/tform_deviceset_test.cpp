@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "core/device/device_protocol.h"
@@ -16,7 +15,6 @@
 namespace joltscope {
 
 using namespace testing;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,28 +22,6 @@ constexpr int kWait = 10000;
 
 std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
     return {values.begin(), values.end()};
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A configuration file as another recorder would have exported it.
-std::string ConfigOf(const std::string& name, std::uint8_t trigger, std::uint8_t lower,
-                     const std::string& goods) {
-    DeviceInfo info;
-    info.time = {3, 2, 10, 11, 6, 2015, {}};
-    info.deviceName = MakeFixedText<kDeviceTextWidth>(name);
-    info.triggerValue = trigger;
-    info.triggerLowerLimit = lower;
-    info.transport.goods = MakeFixedText<20>(goods);
-    const DeviceInfoBytes bytes = EncodeDeviceInfo(info);
-    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace
