@@ -23,16 +23,18 @@ std::optional<DeviceCommand> ReadAllValues(CDeviceComBase& device) {
     return std::nullopt;
 }
 
-std::vector<DeviceCommand> ImportConfiguration(CDeviceComBase& device, const DeviceInfo& config) {
-    std::vector<DeviceCommand> failed;
-    if (!device.SetDeviceName(config.deviceName))
-        failed.push_back(DeviceCommand::SetDeviceName);
+std::vector<FailedCommand> ImportConfiguration(CDeviceComBase& device, const DeviceInfo& config) {
+    std::vector<FailedCommand> failed;
+    const auto note = [&](bool done, DeviceCommand command) {
+        if (!done)
+            failed.push_back({command, device.GetLastOutcome()});
+    };
+    note(device.SetDeviceName(config.deviceName), DeviceCommand::SetDeviceName);
     // n/16 g each, which goes out as the same two bytes again.
-    if (!device.SetThresholds(DecodeThreshold(config.triggerValue),
-                              DecodeThreshold(config.triggerLowerLimit)))
-        failed.push_back(DeviceCommand::SetThresholds);
-    if (!device.SetTransportInfo(config.transport))
-        failed.push_back(DeviceCommand::SetTransportInfo);
+    note(device.SetThresholds(DecodeThreshold(config.triggerValue),
+                              DecodeThreshold(config.triggerLowerLimit)),
+         DeviceCommand::SetThresholds);
+    note(device.SetTransportInfo(config.transport), DeviceCommand::SetTransportInfo);
     return failed;
 }
 

@@ -14,8 +14,13 @@ namespace joltscope {
 // The values are then in the connection's GetInfo().
 std::optional<DeviceCommand> ReadAllValues(CDeviceComBase& device);
 
+struct FailedCommand {
+    DeviceCommand command;
+    CommandOutcome outcome;
+};
+
 // Sends a configuration's name, thresholds and transport texts, in this order; every command
 // is sent even when an earlier one failed. The commands that failed, in order.
-std::vector<DeviceCommand> ImportConfiguration(CDeviceComBase& device, const DeviceInfo& config);
+std::vector<FailedCommand> ImportConfiguration(CDeviceComBase& device, const DeviceInfo& config);
 
 } // namespace joltscope

@@ -1,6 +1,8 @@
 // The page "Device upgrade": export and import of configuration files behind the password.
 #include <QFileDialog>
 
+#include <algorithm>
+
 #include "core/device/config_file.h"
 #include "core/device/recorder_sequences.h"
 #include "gui/app/edition.h"
@@ -12,10 +14,11 @@ namespace {
 
 const QString kConfigFilter = QStringLiteral("CONFIG files(*.config);;All files (*)");
 
-QString CommandNames(const std::vector<DeviceCommand>& commands) {
+QString CommandNames(const std::vector<FailedCommand>& commands) {
     QStringList names;
-    for (const DeviceCommand command : commands)
-        names.append(QString::fromStdString(CommandName(static_cast<std::uint8_t>(command))));
+    for (const FailedCommand& failed : commands)
+        names.append(
+            QString::fromStdString(CommandName(static_cast<std::uint8_t>(failed.command))));
     return names.join(QStringLiteral(", "));
 }
 
@@ -100,7 +103,7 @@ void TForm_DeviceSet::RzButton_DevImportConfigClick() {
 void TForm_DeviceSet::ImportConfiguration(const std::shared_ptr<CDeviceComBase>& device,
                                           const DeviceInfo& config) {
     struct Outcome {
-        std::vector<DeviceCommand> failed;
+        std::vector<FailedCommand> failed;
         bool readBack = false;
         bool wasOpen = false;
     };
@@ -119,8 +122,10 @@ void TForm_DeviceSet::ImportConfiguration(const std::shared_ptr<CDeviceComBase>&
             if (device == currentDevice)
                 ShowDeviceInfo();
             // The name the recorder carries now: as read back, or as sent when it took it.
-            const bool nameSent = std::find(outcome.failed.begin(), outcome.failed.end(),
-                                            DeviceCommand::SetDeviceName) == outcome.failed.end();
+            const bool nameSent = std::none_of(
+                outcome.failed.begin(), outcome.failed.end(), [](const FailedCommand& failed) {
+                    return failed.command == DeviceCommand::SetDeviceName;
+                });
             QString name;
             if (outcome.readBack)
                 name = NameOf(*device);
