@@ -304,19 +304,17 @@ void TForm_DeviceSet::OnDevListChange(int index) {
         SelectDevice(ui_->RzComboBox_DevList->itemText(index));
 }
 
-std::shared_ptr<CDeviceComBase> TForm_DeviceSet::ConnectedDeviceOrSay(QMessageBox::Icon kind,
-                                                                      const QString& notConnected) {
+std::shared_ptr<CDeviceComBase> TForm_DeviceSet::DeviceForCommand(QMessageBox::Icon notConnected) {
+    if (IsBusy())
+        return nullptr;
     if (currentDevice != nullptr && currentDevice->IsOpen())
         return currentDevice;
-    Message(kind, notConnected);
+    Message(notConnected, tr("Not connected with device"));
     return nullptr;
 }
 
 void TForm_DeviceSet::RzButton_GetDevTimeClick() {
-    if (IsBusy())
-        return;
-    const auto device =
-        ConnectedDeviceOrSay(QMessageBox::Information, tr("Not connected with device"));
+    const auto device = DeviceForCommand(QMessageBox::Information);
     if (device == nullptr)
         return;
     struct Reading {
@@ -340,18 +338,12 @@ void TForm_DeviceSet::RzButton_GetDevTimeClick() {
 }
 
 void TForm_DeviceSet::RzButton_SetDevTimeAsLocalClick() {
-    if (IsBusy())
-        return;
-    if (const auto device =
-            ConnectedDeviceOrSay(QMessageBox::Critical, tr("Not connected with device")))
+    if (const auto device = DeviceForCommand())
         SetClock(device, LocalClockNow());
 }
 
 void TForm_DeviceSet::RzButton_SetDevDateTimeClick() {
-    if (IsBusy())
-        return;
-    const auto device =
-        ConnectedDeviceOrSay(QMessageBox::Critical, tr("Not connected with device"));
+    const auto device = DeviceForCommand();
     if (device == nullptr)
         return;
     const QDate date = ui_->RzDateTimeEdit_Date->date();
@@ -384,10 +376,7 @@ void TForm_DeviceSet::SayWhetherSet(bool set, const QString& succeeded, const QS
 }
 
 void TForm_DeviceSet::RzButton_SetThresholdClick() {
-    if (IsBusy())
-        return;
-    const auto device =
-        ConnectedDeviceOrSay(QMessageBox::Critical, tr("Not connected with device"));
+    const auto device = DeviceForCommand();
     if (device == nullptr)
         return;
     const std::optional<float> trigger =
@@ -405,10 +394,7 @@ void TForm_DeviceSet::RzButton_SetThresholdClick() {
 }
 
 void TForm_DeviceSet::RzButton_SetTransInfoClick() {
-    if (IsBusy())
-        return;
-    const auto device =
-        ConnectedDeviceOrSay(QMessageBox::Critical, tr("Not connected with device"));
+    const auto device = DeviceForCommand();
     if (device == nullptr)
         return;
     TransportInfo transport;

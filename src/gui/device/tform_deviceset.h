@@ -89,9 +89,13 @@ private:
     void ShowBusy(bool busy);
     void ShowClock(const DeviceTime& time);
     void Message(QMessageBox::Icon kind, const QString& text);
-    // The selected recorder when it is open; otherwise says so with the given kind and text.
-    std::shared_ptr<CDeviceComBase> ConnectedDeviceOrSay(QMessageBox::Icon kind,
-                                                         const QString& notConnected);
+    // The selected recorder for a command button: none while a command runs (the click is
+    // ignored), and none when it is not open, which a message of the given kind says.
+    std::shared_ptr<CDeviceComBase>
+    DeviceForCommand(QMessageBox::Icon notConnected = QMessageBox::Critical);
+    // The selected recorder for a configuration button, once the password is right; otherwise
+    // none, with the message that says why.
+    std::shared_ptr<CDeviceComBase> DeviceForConfiguration();
     QString NameOf(const CDeviceComBase& device) const;
     void ApplyProbe(ProbeResult result, bool scan);
     // Sets the clock on the worker and says how it went.

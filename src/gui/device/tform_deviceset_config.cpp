@@ -28,17 +28,23 @@ bool TForm_DeviceSet::CheckPassword() const {
     return joltscope::CheckPassword(ui_->RzEdit_Password->text().toStdString());
 }
 
-void TForm_DeviceSet::RzButton_DevExportConfigClick() {
+std::shared_ptr<CDeviceComBase> TForm_DeviceSet::DeviceForConfiguration() {
     if (IsBusy())
-        return;
+        return nullptr;
     if (currentDevice == nullptr) {
         Message(QMessageBox::Warning, tr("Not connected with device", "configuration"));
-        return;
+        return nullptr;
     }
     if (!CheckPassword()) {
         Message(QMessageBox::Warning, tr("Please input password"));
-        return;
+        return nullptr;
     }
+    return currentDevice;
+}
+
+void TForm_DeviceSet::RzButton_DevExportConfigClick() {
+    if (DeviceForConfiguration() == nullptr)
+        return;
     ReadDeviceInfo([this, device = currentDevice](bool read) {
         if (!read) {
             Message(QMessageBox::Warning, tr("Get the device information failed,  please check "
@@ -69,16 +75,9 @@ void TForm_DeviceSet::ExportConfiguration(const std::shared_ptr<CDeviceComBase>&
 }
 
 void TForm_DeviceSet::RzButton_DevImportConfigClick() {
-    if (IsBusy())
+    const auto device = DeviceForConfiguration();
+    if (device == nullptr)
         return;
-    if (currentDevice == nullptr) {
-        Message(QMessageBox::Warning, tr("Not connected with device", "configuration"));
-        return;
-    }
-    if (!CheckPassword()) {
-        Message(QMessageBox::Warning, tr("Please input password"));
-        return;
-    }
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -95,7 +94,7 @@ void TForm_DeviceSet::RzButton_DevImportConfigClick() {
         Message(QMessageBox::Warning, tr("File is not available"));
         return;
     case ConfigFileRead::Status::Read:
-        ImportConfiguration(currentDevice, file.info);
+        ImportConfiguration(device, file.info);
         return;
     }
 }
