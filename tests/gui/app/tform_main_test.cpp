@@ -98,7 +98,15 @@ void TFormMainTest::everyControlCarriesItsName_data() {
 void TFormMainTest::everyControlCarriesItsName() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    const QList<QObject*> found = window_->findChildren<QObject*>(name);
+    // The owned dialogs are children too, and may use the same names for their own controls.
+    QList<QObject*> found = window_->findChildren<QObject*>(name);
+    found.removeIf([](const QObject* control) {
+        for (const QObject* parent = control->parent(); parent != nullptr;
+             parent = parent->parent())
+            if (parent->inherits("QDialog"))
+                return true;
+        return false;
+    });
     QCOMPARE(found.size(), 1);
     QVERIFY2(found.front()->inherits(qPrintable(kind)), found.front()->metaObject()->className());
 }
@@ -200,16 +208,16 @@ void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
 void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
     for (const char* waiting :
          {"RzToolbarButton_Export", "RzToolbarButton_Print", "RzToolbarButton_FilterFile",
-          "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh", "RzToolbarButton6",
-          "RzToolbarButton7"}) {
+          "RzToolbarButton6", "RzToolbarButton7"}) {
         QVERIFY2(!Control<QToolButton>(*window_, waiting).isEnabled(), waiting);
     }
-    QVERIFY(!Control<QAction>(*window_, "DevDisConnect").isEnabled());
+    QVERIFY(Control<QAction>(*window_, "DevDisConnect").isEnabled());
     for (const char* working :
          {"RzToolbarButton_OpenFile", "RzToolbarButton_Save", "RzToolbarButton_DeleteFile",
-          "RzToolbarButton_Help", "RzToolbarButton_FirstPage", "RzToolbarButton_PrePage",
-          "RzToolbarButton_NextPage", "RzToolbarButton_LastPage", "RzToolbarButton_RecoveryWave",
-          "RzToolbarButtonZoomUp", "RzToolbarButtonZoomDown"}) {
+          "RzToolbarButton_Help", "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh",
+          "RzToolbarButton_FirstPage", "RzToolbarButton_PrePage", "RzToolbarButton_NextPage",
+          "RzToolbarButton_LastPage", "RzToolbarButton_RecoveryWave", "RzToolbarButtonZoomUp",
+          "RzToolbarButtonZoomDown"}) {
         QVERIFY2(Control<QToolButton>(*window_, working).isEnabled(), working);
     }
 }

@@ -316,6 +316,17 @@ private slots:
         emit main.list->itemDoubleClicked(main.list->item(1));
         QVERIFY(shown);
         QCOMPARE(TextOf(*main.deviceSet, "RzLabelSerialNum"), QStringLiteral("B"));
+
+        // "Device Set" shows it modally, without reading anything.
+        const int reads = recorders.Count("B", DeviceCommand::GetTime);
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            modal = main.deviceSet->isVisible() && main.deviceSet->isModal();
+            main.deviceSet->close();
+        });
+        Control<QToolButton>(*main.main, "RzToolbarButton_SetDevice").click();
+        QVERIFY(modal);
+        QCOMPARE(recorders.Count("B", DeviceCommand::GetTime), reads);
     }
 };
 
