@@ -52,4 +52,10 @@ for edition in en zh; do
     xvfb-run -a -s "-screen 0 1600x900x24" \
         "$binary" "${program_args[@]}" --screenshot "build/screenshots/main-$edition.png"
     echo "Saved build/screenshots/main-$edition.png"
+    # Once the recorders are found: the recorder list and the device settings window's pages.
+    if [[ $program_help == *--screenshot-device* ]]; then
+        xvfb-run -a -s "-screen 0 1600x900x24" \
+            "$binary" "${program_args[@]}" --screenshot-device "build/screenshots/run-device-$edition"
+        echo "Saved build/screenshots/run-device-$edition/"
+    fi
 done

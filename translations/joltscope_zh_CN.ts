@@ -84,6 +84,17 @@
         <source>Inspector</source>
         <translation>检验员</translation>
     </message>
+</context>
+<context>
+    <name>TForm_DeviceSet</name>
+    <message>
+        <source>Device settings</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>客户端设置</translation>
+    </message>
     <message>
         <source>Device name</source>
         <translation>设备名称</translation>
@@ -107,6 +118,80 @@
     <message>
         <source>Motorcycle type</source>
         <translation>车辆类型</translation>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Data format</source>
+        <translation>数据格式</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Device time</source>
+        <translation>设备时间</translation>
+    </message>
+    <message>
+        <source>Get time</source>
+        <translation>获取时间</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>本地时间</translation>
+    </message>
+    <message>
+        <source>Set  as local time</source>
+        <translation>设为本地时间</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Trigger value</source>
+        <translation>触发值</translation>
+    </message>
+    <message>
+        <source>Unit: g</source>
+        <translation>单位: g</translation>
+    </message>
+    <message>
+        <source>After set the trigger value,please reboot the device</source>
+        <translation>设置触发值后，请重启设备</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>运输信息</translation>
+    </message>
+    <message>
+        <source>Motorcycle </source>
+        <translation>车型</translation>
     </message>
     <message>
         <source>Plate number</source>
@@ -209,6 +294,28 @@
     <message>
         <source>Filter</source>
         <translation>筛选</translation>
+        <source>Device upgrade</source>
+        <translation>设备升级</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Export configure</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Import configure</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: the recorder keeps %2 bytes</source>
+        <translation>“%1”太长：仪器只能保存 %2 字节</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has characters that the recorder cannot keep</source>
+        <translation>“%1”含有仪器无法保存的字符</translation>
     </message>
 </context>
 <context>
@@ -601,6 +708,113 @@
     <message>
         <source>Not find the file which matches the condition</source>
         <translation>没有找到超过该值的文件</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::TForm_DeviceSet</name>
+    <message>
+        <source>Talking to the recorder...</source>
+        <translation>正在与仪器通信...</translation>
+    </message>
+    <message>
+        <source>The serial ports could not be listed:</source>
+        <translation>无法列出串口:</translation>
+    </message>
+    <message>
+        <source>Get device information failed, 
+please check the connection with device</source>
+        <translation>获取仪器信息失败，请检查连接</translation>
+    </message>
+    <message>
+        <source>Not connceted with device</source>
+        <translation>未与设备连接</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Not connected with device</source>
+        <translation>未与设备连接</translation>
+    </message>
+    <message>
+        <source>Get time failed</source>
+        <translation>获取时间 失败</translation>
+    </message>
+    <message>
+        <source>Set successed</source>
+        <comment>clock</comment>
+        <translation>设置时间 成功</translation>
+    </message>
+    <message>
+        <source>Set failed</source>
+        <comment>clock</comment>
+        <translation>设置时间 失败</translation>
+    </message>
+    <message>
+        <source>Please choose a trigger value</source>
+        <translation>请选择触发值</translation>
+    </message>
+    <message>
+        <source>Set successed</source>
+        <comment>trigger value</comment>
+        <translation>设置触发值 成功</translation>
+    </message>
+    <message>
+        <source>Set failed</source>
+        <comment>trigger value</comment>
+        <translation>设置触发值 失败</translation>
+    </message>
+    <message>
+        <source>Set successed</source>
+        <comment>transport information</comment>
+        <translation>设置运输信息 成功</translation>
+    </message>
+    <message>
+        <source>Set failed</source>
+        <comment>transport information</comment>
+        <translation>设置运输信息 失败</translation>
+    </message>
+    <message>
+        <source>Not connected with device</source>
+        <comment>configuration</comment>
+        <translation>没有连接仪器</translation>
+    </message>
+    <message>
+        <source>Please input password</source>
+        <translation>请正确输入密码</translation>
+    </message>
+    <message>
+        <source>Get the device information failed,  please check the connection with device</source>
+        <translation>获取仪器信息失败，请检查连接</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出配置失败</translation>
+    </message>
+    <message>
+        <source>Export successed</source>
+        <translation>导出配置成功</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>导入配置失败</translation>
+    </message>
+    <message>
+        <source>File is not available</source>
+        <translation>文件错误</translation>
+    </message>
+    <message>
+        <source>Import successed</source>
+        <translation>导入配置成功</translation>
+    </message>
+    <message>
+        <source>These commands failed: %1</source>
+        <translation>以下命令失败: %1</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,7 @@
 
 #include "core/device/device_com_base.h"
 #include "sim/pty_port.h"
-#include "sim/recorder.h"
-#include "sim/request_reader.h"
-#include "sim/responder.h"
+#include "sim/served_recorder.h"
 
 namespace {
 
@@ -34,39 +32,11 @@ std::vector<double> Time(int runs, const std::function<void()>& run) {
     return ms;
 }
 
-// The simulator, served on a thread of this process.
-class SimulatedRecorder {
-public:
-    SimulatedRecorder()
-        : recorder_(DeviceInfo{}, sim::LocalNow())
-        , thread_([this] {
-            port_.Run([this](std::span<const std::uint8_t> bytes) {
-                std::vector<sim::Transmission> answer;
-                for (const sim::Request& request : reader_.Feed(bytes))
-                    for (sim::Transmission& piece : Respond(recorder_, faults_, request))
-                        answer.push_back(std::move(piece));
-                return answer;
-            });
-        }) {}
-    ~SimulatedRecorder() {
-        port_.Stop();
-        thread_.join();
-    }
-    const std::string& Path() const { return port_.Path(); }
-
-private:
-    sim::PtyPort port_;
-    sim::Recorder recorder_;
-    sim::RequestReader reader_;
-    sim::Faults faults_;
-    std::thread thread_;
-};
-
 } // namespace
 
 int main() {
     {
-        SimulatedRecorder simulator;
+        sim::ServedRecorder simulator;
         CDeviceComBase device;
         if (!device.Open(simulator.Path())) {
             std::fprintf(stderr, "cannot open %s\n", simulator.Path().c_str());

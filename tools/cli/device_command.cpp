@@ -12,8 +12,11 @@
 
 #include "cli/arguments.h"
 #include "core/common/code_page.h"
+#include "core/device/config_file.h"
 #include "core/device/device_com_base.h"
 #include "core/device/device_text.h"
+#include "core/device/recorder_sequences.h"
+#include "core/device/settings_values.h"
 
 namespace joltscope::cli {
 namespace {
@@ -33,10 +36,18 @@ Commands:
                 [--driver TEXT]
                             replace the transport texts; a text not given becomes empty
   set-name NAME             set the device name
+  export-config FILE        read everything from the recorder and save it as a configuration
+                            file, the 235-byte record that the device settings window exports
+                            (".config" is added to a name without extension)
+  import-config FILE        send a configuration file's device name, thresholds and transport
+                            texts to the recorder, as the device settings window imports it,
+                            then read it back and print the name it reports
 
 Texts are sent and read in the code page NAME: GBK (default) or CP1252.
-Exit code 0 on success, 2 for wrong arguments, 3 when the port does not open or the recorder
-refuses a command, does not answer it within 2000 ms or answers another command.
+Exit code 0 on success, 2 for wrong arguments or a configuration file that cannot be read or
+is not 235 bytes long, 3 when the port does not open or the recorder refuses a command, does
+not answer it within 2000 ms or answers another command (every failed command is named), 4 when
+the configuration file cannot be written.
 )";
 
 struct TransportOption {
@@ -105,20 +116,6 @@ std::optional<std::string> EncodeFor(FixedText<Width>& field, std::string_view l
     return std::nullopt;
 }
 
-DeviceTime LocalTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    DeviceTime time;
-    time.year = local.tm_year + 1900;
-    time.month = local.tm_mon + 1;
-    time.day = local.tm_mday;
-    time.hour = local.tm_hour;
-    time.minute = local.tm_min;
-    time.second = std::min(local.tm_sec, 59); // a leap second goes out as :59
-    return time;
-}
-
 // One connection for the length of one command line.
 class Session {
 public:
@@ -138,9 +135,13 @@ public:
 
     // Names the command that failed and why; returns the exit code.
     int Failed(DeviceCommand command) const {
-        std::fprintf(stderr, "joltscope-cli device %s: %s failed: %s\n", args_.command.c_str(),
-                     CommandName(static_cast<std::uint8_t>(command)).c_str(),
-                     DescribeOutcome(device_.GetLastOutcome()));
+        return Failed({{command, device_.GetLastOutcome()}});
+    }
+    int Failed(const std::vector<FailedCommand>& failed) const {
+        for (const FailedCommand& command : failed)
+            std::fprintf(stderr, "joltscope-cli device %s: %s failed: %s\n", args_.command.c_str(),
+                         CommandName(static_cast<std::uint8_t>(command.command)).c_str(),
+                         DescribeOutcome(command.outcome));
         return kExitDeviceFailed;
     }
 
@@ -156,24 +157,8 @@ int Info(Session& session) {
     if (!session.Open())
         return kExitDeviceFailed;
     CDeviceComBase& device = session.Device();
-    DeviceTime time;
-    FixedText<kDeviceTextWidth> text;
-    TransportInfo transport;
-    float trigger = 0;
-    float lower = 0;
-    // The order in which the device settings window reads a recorder.
-    if (!device.GetTime(time))
-        return session.Failed(DeviceCommand::GetTime);
-    if (!device.GetDeviceName(text))
-        return session.Failed(DeviceCommand::GetDeviceName);
-    if (!device.GetTransportInfo(transport))
-        return session.Failed(DeviceCommand::GetTransportInfo);
-    if (!device.GetThresholds(trigger, lower))
-        return session.Failed(DeviceCommand::GetThresholds);
-    if (!device.GetFormatVersion(text))
-        return session.Failed(DeviceCommand::GetFormatVersion);
-    if (!device.GetSoftwareVersion(text))
-        return session.Failed(DeviceCommand::GetSoftwareVersion);
+    if (const std::optional<DeviceCommand> failed = ReadAllValues(device))
+        return session.Failed(*failed);
 
     const DeviceInfo info = device.GetInfo();
     nlohmann::ordered_json json;
@@ -208,7 +193,7 @@ int GetTime(Session& session) {
 
 int SetTime(Session& session, std::string_view operand) {
     const std::optional<DeviceTime> time =
-        operand == "now" ? std::optional(LocalTimeNow()) : ParseClock(operand);
+        operand == "now" ? std::optional(LocalClockNow()) : ParseClock(operand);
     if (!time)
         return BadArguments("set-time wants YYYY-MM-DDTHH:MM:SS between 2000 and 2255 or now, "
                             "not '" +
@@ -271,6 +256,42 @@ int SetName(Session& session, std::string_view operand, CodePage codePage) {
     return kExitSuccess;
 }
 
+// The order and the values of the device settings window's export.
+int ExportConfig(Session& session, std::string_view operand) {
+    if (!session.Open())
+        return kExitDeviceFailed;
+    if (const std::optional<DeviceCommand> failed = ReadAllValues(session.Device()))
+        return session.Failed(*failed);
+    const std::filesystem::path target = ConfigFilePath(std::string(operand));
+    if (const auto problem = WriteConfigFile(target, session.Device().GetInfo())) {
+        std::fprintf(stderr, "joltscope-cli device export-config: %s\n", problem->c_str());
+        return kExitWriteFailed;
+    }
+    std::printf("%s\n", target.c_str());
+    return kExitSuccess;
+}
+
+int ImportConfig(Session& session, std::string_view operand) {
+    const ConfigFileRead file = ReadConfigFile(std::string(operand));
+    if (file.status == ConfigFileRead::Status::CannotOpen)
+        return BadArguments(file.reason);
+    if (file.status == ConfigFileRead::Status::WrongSize)
+        return BadArguments(std::string(operand) + " is no configuration file: it has " +
+                            std::to_string(file.size) + " bytes instead of " +
+                            std::to_string(kDeviceInfoSize));
+    if (!session.Open())
+        return kExitDeviceFailed;
+    CDeviceComBase& device = session.Device();
+    const std::vector<FailedCommand> failed = ImportConfiguration(device, file.info);
+    if (!failed.empty())
+        return session.Failed(failed);
+    // Read back as the window does; the name the recorder reports now goes to stdout.
+    if (const std::optional<DeviceCommand> readFailed = ReadAllValues(device))
+        return session.Failed(*readFailed);
+    std::printf("%s\n", session.Text(TextOf(device.GetInfo().deviceName)).c_str());
+    return kExitSuccess;
+}
+
 } // namespace
 
 int RunDeviceCommand(SubcommandArgs args) {
@@ -288,8 +309,9 @@ int RunDeviceCommand(SubcommandArgs args) {
         std::string_view name;
         std::size_t operands;
     };
-    constexpr Command kCommands[] = {{"info", 0},        {"get-time", 0},      {"set-time", 1},
-                                     {"set-trigger", 1}, {"set-transport", 0}, {"set-name", 1}};
+    constexpr Command kCommands[] = {{"info", 0},          {"get-time", 0},      {"set-time", 1},
+                                     {"set-trigger", 1},   {"set-transport", 0}, {"set-name", 1},
+                                     {"export-config", 1}, {"import-config", 1}};
     const auto known = std::find_if(std::begin(kCommands), std::end(kCommands),
                                     [&](const Command& c) { return c.name == parsed.command; });
     if (known == std::end(kCommands))
@@ -312,6 +334,10 @@ int RunDeviceCommand(SubcommandArgs args) {
         return SetTrigger(session, operand);
     if (command == "set-transport")
         return SetTransport(session, parsed);
+    if (command == "export-config")
+        return ExportConfig(session, operand);
+    if (command == "import-config")
+        return ImportConfig(session, operand);
     return SetName(session, operand, parsed.codePage);
 }
 

@@ -24,7 +24,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Save a picture of the main window on each chart tab into folder DIR "
                        "(PNG) and quit."),
         QStringLiteral("DIR"));
-    parser.addOptions({cardOption, portOption, screenshotOption, tabScreenshotsOption});
+    const QCommandLineOption deviceScreenshotsOption(
+        QStringLiteral("screenshot-device"),
+        QStringLiteral("Once the recorders are found, save pictures of the recorder list and of "
+                       "each page of the device settings window into folder DIR (PNG) and quit."),
+        QStringLiteral("DIR"));
+    parser.addOptions(
+        {cardOption, portOption, screenshotOption, tabScreenshotsOption, deviceScreenshotsOption});
     parser.addPositionalArgument(QStringLiteral("FILE.BIN"),
                                  QStringLiteral("Recordings to open at start."),
                                  QStringLiteral("[FILE.BIN…]"));
@@ -43,6 +49,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     result.options.serialPorts = parser.values(portOption);
     result.options.screenshotPath = parser.value(screenshotOption);
     result.options.tabScreenshotsFolder = parser.value(tabScreenshotsOption);
+    result.options.deviceScreenshotsFolder = parser.value(deviceScreenshotsOption);
     return result;
 }
 

@@ -13,9 +13,15 @@ struct ProgramOptions {
     QStringList serialPorts;      // --port PATH, added to the ports searched for recorders
     QString screenshotPath;       // --screenshot FILE: save the shown window there and quit
     QString tabScreenshotsFolder; // --screenshot-tabs DIR: the window on each chart tab, then quit
+    // --screenshot-device DIR: once the recorders are found and read, the recorder list and the
+    // device settings window on each of its pages, then quit
+    QString deviceScreenshotsFolder;
     // Where the mount table and sysfs are read: the running system, or a made-up one in
     // tests. No option sets it.
     QString systemRoot = QStringLiteral("/");
+    // Whether the system's serial ports are searched for recorders besides the --port ones.
+    // No option sets it: tests search only the ports they name.
+    bool systemSerialPorts = true;
 };
 
 struct ParsedCommandLine {

@@ -11,6 +11,7 @@
 #include "gui/app/edition_texts.h"
 #include "gui/app/screenshot.h"
 #include "gui/app/tform_main.h"
+#include "gui/device/device_screenshots.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ int main(int argc, char* argv[]) {
                 joltscope::ScheduleTabScreenshots(
                     window, *window.findChild<QTabWidget*>(QStringLiteral("RzPageControl_Wave")),
                     commandLine.options.tabScreenshotsFolder);
+            }
+            if (!commandLine.options.deviceScreenshotsFolder.isEmpty()) {
+                joltscope::ScheduleDeviceScreenshots(window,
+                                                     commandLine.options.deviceScreenshotsFolder);
             }
         });
         return QApplication::exec();

@@ -11,6 +11,9 @@
 #include "core/display/recording_waves.h"
 #include "gui/app/edition.h"
 #include "gui/app/tform_help.h"
+#include "gui/device/device_list_controller.h"
+#include "gui/device/serial_port_list.h"
+#include "gui/device/tform_deviceset.h"
 #include "gui/display/channel_colours.h"
 #include "gui/display/chart_setup.h"
 #include "gui/display/data_list_pager.h"
@@ -84,6 +87,12 @@ void TForm_Main::SetUpWindowDefinition() {
 // Dialogs come first to last: device settings, file search, time filter, reading tip,
 // report header, data export, warning value, help. Each is one Create line here.
 void TForm_Main::CreateOwnedDialogs() {
+    auto* deviceSet = dialogs_.Create<TForm_DeviceSet>(
+        [ports = options_.serialPorts, system = options_.systemSerialPorts] {
+            return CandidatePortNames(ports, system);
+        },
+        this);
+    deviceList_ = new DeviceListController(deviceSet, ui_->RzListBox_DeviceList, this);
     auto* fileSearch = dialogs_.Create<TForm_FilterFile>(this);
     connect(fileSearch, &TForm_FilterFile::filesFiltered, this, &TForm_Main::MarkFilteredFiles);
     dialogs_.Create<TForm_TimeFilter>(this);
@@ -326,13 +335,20 @@ void TForm_Main::RzToolbarButton_FilterWarnClick() {
     }
 }
 
-// The handlers below stay empty until the part that carries out their command is wired in;
-// their controls are disabled in the window definition until then.
+void TForm_Main::RzToolbarButton_SetDeviceClick() {
+    deviceList_->ShowSettings();
+}
 
-void TForm_Main::RzToolbarButton_SetDeviceClick() {}
+void TForm_Main::DevListDblClick() {
+    deviceList_->SelectAndShowSettings();
+}
 
-void TForm_Main::DevListDblClick() {}
-void TForm_Main::DevDisConnectClick() {}
-void TForm_Main::RzToolbarButton_DevFreshClick() {}
+void TForm_Main::DevDisConnectClick() {
+    deviceList_->DisconnectSelected();
+}
+
+void TForm_Main::RzToolbarButton_DevFreshClick() {
+    deviceList_->Refresh();
+}
 
 } // namespace joltscope

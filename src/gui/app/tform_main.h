@@ -31,6 +31,7 @@ class TForm_Main;
 namespace joltscope {
 
 class DataListPager;
+class DeviceListController;
 class FileDesign;
 class FileTreeController;
 struct LoadedRecording;
@@ -144,6 +145,7 @@ private:
     OwnedDialogs dialogs_;
     FileTreeController* fileTree_ = nullptr;
     SaveDeleteController* saveDelete_ = nullptr;
+    DeviceListController* deviceList_ = nullptr;
     std::unique_ptr<LoadedRecording> recording_;
     std::unique_ptr<DataListPager> dataList_;
 

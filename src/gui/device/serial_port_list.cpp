@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 namespace joltscope {
 
-std::vector<SSerInfo> ListSerialPorts(const QStringList& extraPorts) {
-    QList<QSerialPortInfo> found = QSerialPortInfo::availablePorts();
+namespace {
+
+std::vector<SSerInfo> ListPorts(const QStringList& extraPorts, bool includeSystemPorts) {
+    QList<QSerialPortInfo> found;
+    if (includeSystemPorts)
+        found = QSerialPortInfo::availablePorts();
     QCollator numeric;
     numeric.setNumericMode(true);
     std::sort(found.begin(), found.end(), [&](const QSerialPortInfo& a, const QSerialPortInfo& b) {
@@ -38,8 +43,20 @@ std::vector<SSerInfo> ListSerialPorts(const QStringList& extraPorts) {
     return ports;
 }
 
-std::vector<std::string> CandidatePortNames(const QStringList& extraPorts) {
-    return ListPortNames(ListSerialPorts(extraPorts));
+} // namespace
+
+std::vector<SSerInfo> ListSerialPorts(const QStringList& extraPorts) {
+    return ListPorts(extraPorts, true);
+}
+
+std::vector<std::string> CandidatePortNames(const QStringList& extraPorts,
+                                            bool includeSystemPorts) {
+    QStringList present;
+    for (const QString& path : extraPorts) {
+        if (QFileInfo::exists(path))
+            present.append(path);
+    }
+    return ListPortNames(ListPorts(present, includeSystemPorts));
 }
 
 } // namespace joltscope

@@ -14,7 +14,10 @@ namespace joltscope {
 // (ttyUSB2 before ttyUSB10), followed by the paths named with --port.
 std::vector<SSerInfo> ListSerialPorts(const QStringList& extraPorts);
 
-// The names to probe for recorders: ListPortNames over ListSerialPorts.
-std::vector<std::string> CandidatePortNames(const QStringList& extraPorts);
+// The names to probe for recorders: ListPortNames over ListSerialPorts, without the system's
+// ports when includeSystemPorts is false. A port named with --port counts while its path is
+// there: a recorder whose port went away is no candidate.
+std::vector<std::string> CandidatePortNames(const QStringList& extraPorts,
+                                            bool includeSystemPorts = true);
 
 } // namespace joltscope

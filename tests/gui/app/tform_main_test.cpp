@@ -37,7 +37,7 @@ private slots:
     void everyControlCarriesItsName();
     void chartsHaveTheirTitlesAndNamedSeries();
     void startsWithFileListAndEmptyCollapsedDataList();
-    void onlyCommandsThatWorkAreEnabled();
+    void everyCommandIsEnabled();
     void helpOpensTheHelpWindowModally();
     void closingFreesTheOwnedDialogs();
 
@@ -99,12 +99,14 @@ void TFormMainTest::everyControlCarriesItsName_data() {
 void TFormMainTest::everyControlCarriesItsName() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    // The owned dialogs have controls of the same names (the selection list's page buttons,
-    // the report preview's "Print"); they are not the main window's.
+    // The owned dialogs are children too, and may use the same names for their own controls.
     QList<QObject*> found = window_->findChildren<QObject*>(name);
-    found.removeIf([](QObject* control) {
-        const auto* widget = qobject_cast<QWidget*>(control);
-        return widget != nullptr && widget->window()->inherits("QDialog");
+    found.removeIf([](const QObject* control) {
+        for (const QObject* parent = control->parent(); parent != nullptr;
+             parent = parent->parent())
+            if (parent->inherits("QDialog"))
+                return true;
+        return false;
     });
     QCOMPARE(found.size(), 1);
     QVERIFY2(found.front()->inherits(qPrintable(kind)), found.front()->metaObject()->className());
@@ -204,18 +206,15 @@ void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
     }
 }
 
-void TFormMainTest::onlyCommandsThatWorkAreEnabled() {
-    for (const char* waiting : {"RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh"}) {
-        QVERIFY2(!Control<QToolButton>(*window_, waiting).isEnabled(), waiting);
-    }
-    QVERIFY(!Control<QAction>(*window_, "DevDisConnect").isEnabled());
+void TFormMainTest::everyCommandIsEnabled() {
+    QVERIFY(Control<QAction>(*window_, "DevDisConnect").isEnabled());
     for (const char* working :
          {"RzToolbarButton_OpenFile", "RzToolbarButton_Save", "RzToolbarButton_DeleteFile",
           "RzToolbarButton_Export", "RzToolbarButton_Print", "RzToolbarButton_Help",
-          "RzToolbarButton_FirstPage", "RzToolbarButton_PrePage", "RzToolbarButton_NextPage",
-          "RzToolbarButton_LastPage", "RzToolbarButton_RecoveryWave", "RzToolbarButtonZoomUp",
-          "RzToolbarButtonZoomDown", "RzToolbarButton_FilterFile", "RzToolbarButton6",
-          "RzToolbarButton7"}) {
+          "RzToolbarButton_SetDevice", "RzToolbarButton_DevFresh", "RzToolbarButton_FirstPage",
+          "RzToolbarButton_PrePage", "RzToolbarButton_NextPage", "RzToolbarButton_LastPage",
+          "RzToolbarButton_RecoveryWave", "RzToolbarButtonZoomUp", "RzToolbarButtonZoomDown",
+          "RzToolbarButton_FilterFile", "RzToolbarButton6", "RzToolbarButton7"}) {
         QVERIFY2(Control<QToolButton>(*window_, working).isEnabled(), working);
     }
 }

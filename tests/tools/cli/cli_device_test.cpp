@@ -1,11 +1,15 @@
 // joltscope-cli device against the recorder simulator, both run as programs.
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "child_process.h"
 #include "core/device/device_com_base.h"
+#include "support/temp_dir.h"
 
 namespace joltscope {
 namespace {
@@ -210,6 +214,68 @@ INSTANTIATE_TEST_SUITE_P(
                                 3,
                                 "set-time: SetTime failed: no reply within 2000 ms"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace joltscope
+
+namespace joltscope {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(CliDeviceConfigTest, AnExportedConfigurationMovesToAnotherRecorder) {
+    testing::TempDir dir;
+    Recorder source({"--name", "JS-0042", "--trigger", "1.0", "--lower", "0", "--goods", "Tea"});
+    const ProcessResult exported = source.Cli({"export-config", (dir / "tea").string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out, (dir / "tea.config").string() + "\n");
+    const std::string bytes = ReadBytes(dir / "tea.config");
+    ASSERT_EQ(bytes.size(), kDeviceInfoSize);
+    EXPECT_EQ(bytes.substr(20, 4), std::string("\xdf\x07\0\0", 4)); // the clock's year 2015
+
+    Recorder target;
+    const ProcessResult imported = target.Cli({"import-config", (dir / "tea.config").string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out, "JS-0042\n");
+    const auto json = nlohmann::json::parse(target.Cli({"info"}).out);
+    EXPECT_EQ(json["deviceName"], "JS-0042");
+    EXPECT_EQ(json["triggerValue"], 1.0);
+    EXPECT_EQ(json["transport"]["goods"], "Tea");
+}
+
+TEST(CliDeviceConfigTest, EveryRefusedImportCommandIsNamed) {
+    testing::TempDir dir;
+    Recorder source;
+    ASSERT_EQ(source.Cli({"export-config", (dir / "a.config").string()}).exitCode, 0);
+    Recorder target({"--refuse", "SetDeviceName", "--silent", "SetTransportInfo"});
+    const ProcessResult result = target.Cli({"import-config", (dir / "a.config").string()});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.err,
+              "joltscope-cli device import-config: SetDeviceName failed: the recorder refused "
+              "the command\n"
+              "joltscope-cli device import-config: SetTransportInfo failed: no reply within "
+              "2000 ms\n");
+}
+
+TEST(CliDeviceConfigTest, FilesThatAreNoConfigurationAreRefusedBeforeAnythingIsSent) {
+    testing::TempDir dir;
+    std::ofstream(dir / "short.config", std::ios::binary) << std::string(234, '\0');
+    // No recorder on the port: a refused file never gets as far as opening it.
+    for (const std::string& file : {(dir / "short.config").string(), (dir / "none").string()}) {
+        const ProcessResult result =
+            Cli({"device", "--port", "/dev/joltscope-none", "import-config", file});
+        EXPECT_EQ(result.exitCode, 2) << file;
+        EXPECT_NE(result.err.find(file), std::string::npos) << result.err;
+    }
+    Recorder recorder;
+    const ProcessResult unwritable =
+        recorder.Cli({"export-config", (dir / "missing" / "a.config").string()});
+    EXPECT_EQ(unwritable.exitCode, 4);
+    EXPECT_NE(unwritable.err.find("cannot create a file in"), std::string::npos);
+}
 
 } // namespace
 } // namespace joltscope
