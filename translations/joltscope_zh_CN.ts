@@ -84,17 +84,6 @@
         <source>Inspector</source>
         <translation>检验员</translation>
     </message>
-</context>
-<context>
-    <name>TForm_DeviceSet</name>
-    <message>
-        <source>Device settings</source>
-        <translation>设备设置</translation>
-    </message>
-    <message>
-        <source>Client settings</source>
-        <translation>客户端设置</translation>
-    </message>
     <message>
         <source>Device name</source>
         <translation>设备名称</translation>
@@ -118,80 +107,6 @@
     <message>
         <source>Motorcycle type</source>
         <translation>车辆类型</translation>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>软件版本</translation>
-    </message>
-    <message>
-        <source>Data format</source>
-        <translation>数据格式</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>Device time</source>
-        <translation>设备时间</translation>
-    </message>
-    <message>
-        <source>Get time</source>
-        <translation>获取时间</translation>
-    </message>
-    <message>
-        <source>Local time</source>
-        <translation>本地时间</translation>
-    </message>
-    <message>
-        <source>Set  as local time</source>
-        <translation>设为本地时间</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日期</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>时</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>Sec</source>
-        <translation>秒</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Trigger</source>
-        <translation>触发</translation>
-    </message>
-    <message>
-        <source>Trigger value</source>
-        <translation>触发值</translation>
-    </message>
-    <message>
-        <source>Unit: g</source>
-        <translation>单位: g</translation>
-    </message>
-    <message>
-        <source>After set the trigger value,please reboot the device</source>
-        <translation>设置触发值后，请重启设备</translation>
-    </message>
-    <message>
-        <source>Transport</source>
-        <translation>运输信息</translation>
-    </message>
-    <message>
-        <source>Motorcycle </source>
-        <translation>车型</translation>
     </message>
     <message>
         <source>Plate number</source>
@@ -294,28 +209,6 @@
     <message>
         <source>Filter</source>
         <translation>筛选</translation>
-        <source>Device upgrade</source>
-        <translation>设备升级</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密码:</translation>
-    </message>
-    <message>
-        <source>Export configure</source>
-        <translation>导出配置</translation>
-    </message>
-    <message>
-        <source>Import configure</source>
-        <translation>导入配置</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is too long: the recorder keeps %2 bytes</source>
-        <translation>“%1”太长：仪器只能保存 %2 字节</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; has characters that the recorder cannot keep</source>
-        <translation>“%1”含有仪器无法保存的字符</translation>
     </message>
 </context>
 <context>
@@ -711,6 +604,194 @@
     </message>
 </context>
 <context>
+    <name>joltscope::TForm_Main</name>
+    <message>
+        <source>memory is not enough, please reboot the program</source>
+        <translation>内存不足，请重启软件</translation>
+    </message>
+    <message>
+        <source>There is no file be opened</source>
+        <translation>没有数据文件</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::TForm_Print</name>
+    <message>
+        <source>There is no file be opened</source>
+        <translation>没有数据文件</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::TForm_PrintView</name>
+    <message>
+        <source>Printing...</source>
+        <translation>正在打印...</translation>
+    </message>
+    <message>
+        <source>Print successed</source>
+        <translation>打印完成</translation>
+    </message>
+    <message>
+        <source>Print failed, Please check the connection with printer</source>
+        <translation>打印失败，请检查是否与打印机连接</translation>
+    </message>
+    <message>
+        <source>Word document (*.docx)</source>
+        <translation>Word文档 (*.docx)</translation>
+    </message>
+    <message>
+        <source>The document could not be written:</source>
+        <translation>无法写入文档:</translation>
+    </message>
+    <message>
+        <source>Please install Word software first</source>
+        <translation>请先安装Word软件</translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation>PDF文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written:</source>
+        <translation>无法写入PDF文件:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_DeviceSet</name>
+    <message>
+        <source>Device settings</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>Client settings</source>
+        <translation>客户端设置</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Data format</source>
+        <translation>数据格式</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Device time</source>
+        <translation>设备时间</translation>
+    </message>
+    <message>
+        <source>Get time</source>
+        <translation>获取时间</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>本地时间</translation>
+    </message>
+    <message>
+        <source>Set  as local time</source>
+        <translation>设为本地时间</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>Trigger value</source>
+        <translation>触发值</translation>
+    </message>
+    <message>
+        <source>Unit: g</source>
+        <translation>单位: g</translation>
+    </message>
+    <message>
+        <source>After set the trigger value,please reboot the device</source>
+        <translation>设置触发值后，请重启设备</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>运输信息</translation>
+    </message>
+    <message>
+        <source>Motorcycle </source>
+        <translation>车型</translation>
+    </message>
+    <message>
+        <source>Plate number</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>货物</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>司机</translation>
+    </message>
+    <message>
+        <source>Device upgrade</source>
+        <translation>设备升级</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码:</translation>
+    </message>
+    <message>
+        <source>Export configure</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Import configure</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: the recorder keeps %2 bytes</source>
+        <translation>“%1”太长：仪器只能保存 %2 字节</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has characters that the recorder cannot keep</source>
+        <translation>“%1”含有仪器无法保存的字符</translation>
+    </message>
+</context>
+<context>
     <name>joltscope::TForm_DeviceSet</name>
     <message>
         <source>Talking to the recorder...</source>
@@ -815,59 +896,6 @@ please check the connection with device</source>
     <message>
         <source>These commands failed: %1</source>
         <translation>以下命令失败: %1</translation>
-    </message>
-</context>
-<context>
-    <name>joltscope::TForm_Main</name>
-    <message>
-        <source>memory is not enough, please reboot the program</source>
-        <translation>内存不足，请重启软件</translation>
-    </message>
-    <message>
-        <source>There is no file be opened</source>
-        <translation>没有数据文件</translation>
-    </message>
-</context>
-<context>
-    <name>joltscope::TForm_Print</name>
-    <message>
-        <source>There is no file be opened</source>
-        <translation>没有数据文件</translation>
-    </message>
-</context>
-<context>
-    <name>joltscope::TForm_PrintView</name>
-    <message>
-        <source>Printing...</source>
-        <translation>正在打印...</translation>
-    </message>
-    <message>
-        <source>Print successed</source>
-        <translation>打印完成</translation>
-    </message>
-    <message>
-        <source>Print failed, Please check the connection with printer</source>
-        <translation>打印失败，请检查是否与打印机连接</translation>
-    </message>
-    <message>
-        <source>Word document (*.docx)</source>
-        <translation>Word文档 (*.docx)</translation>
-    </message>
-    <message>
-        <source>The document could not be written:</source>
-        <translation>无法写入文档:</translation>
-    </message>
-    <message>
-        <source>Please install Word software first</source>
-        <translation>请先安装Word软件</translation>
-    </message>
-    <message>
-        <source>PDF file (*.pdf)</source>
-        <translation>PDF文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The PDF file could not be written:</source>
-        <translation>无法写入PDF文件:</translation>
     </message>
 </context>
 </TS>
