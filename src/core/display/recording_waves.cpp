@@ -12,15 +12,20 @@ std::uint32_t MillisecondsOf(TimeOfDay time, int millisecond) {
     return MillisecondsOfDay(time.hour, time.minute, time.second, millisecond);
 }
 
+std::uint64_t ChartMilliseconds(TimeOfDay time, std::uint32_t day, int millisecond) {
+    constexpr std::uint64_t kMillisecondsPerClockDay = 86'400'000;
+    return day * kMillisecondsPerClockDay + MillisecondsOf(time, millisecond);
+}
+
 namespace {
 
 struct EntryAtSecond {
-    std::uint32_t second = 0; // milliseconds of the day at the entry's whole second
+    std::uint64_t second = 0; // chart milliseconds at the entry's whole second
     const DataPoint* entry = nullptr;
 };
 
 struct TimedSample {
-    std::uint32_t milliseconds = 0;
+    std::uint64_t milliseconds = 0;
     float x = 0.0F;
     float y = 0.0F;
     float z = 0.0F;
@@ -37,7 +42,7 @@ void ForEachSample(const FileDesign& recording, const EntryAtSecond& at, Add add
     const auto samples = recording.GetBurstSamples(entry.burst);
     const std::size_t drawn = std::min<std::size_t>(samples.size(), kMaxRowsPerBurst);
     for (std::size_t k = 0; k < drawn; ++k) {
-        add(at.second + static_cast<std::uint32_t>(k), samples[k].x, samples[k].y, samples[k].z);
+        add(at.second + k, samples[k].x, samples[k].y, samples[k].z);
     }
 }
 
@@ -46,26 +51,31 @@ void ForEachSample(const FileDesign& recording, const EntryAtSecond& at, Add add
 // The samples of an entry lie within its own second, so entries of different seconds never
 // interleave: putting the few entries in order of their second puts their samples in time
 // order, without sorting millions of samples, and the trace builder never needs a list of
-// every time to order them. Entries that share a second have their samples merged by
-// millisecond, equal times keeping list order.
+// every time to order them. Counted in days, a recording's entries are in order already but
+// for a clock set back, so the sort is skipped after one look. Entries that share a second
+// have their samples merged by millisecond, equal times keeping list order.
 WaveTrace BuildWaveTrace(const FileDesign& recording) {
     std::vector<EntryAtSecond> entries;
     std::size_t samples = 0;
+    const EntryDays& days = recording.GetEntryDays();
     for (const HourGroup& group : recording.GetHourGroups()) {
         for (const DataPoint& entry : group) {
-            entries.push_back({MillisecondsOf(entry.time), &entry});
+            entries.push_back({ChartMilliseconds(entry.time, days.DayAt(entries.size())), &entry});
             samples += entry.HasBurst() ? std::min(recording.GetBursts()[entry.burst].sampleCount,
                                                    kMaxRowsPerBurst)
                                         : 1;
         }
     }
-    std::stable_sort(
-        entries.begin(), entries.end(),
-        [](const EntryAtSecond& a, const EntryAtSecond& b) { return a.second < b.second; });
+    const auto earlier = [](const EntryAtSecond& a, const EntryAtSecond& b) {
+        return a.second < b.second;
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), earlier)) {
+        std::stable_sort(entries.begin(), entries.end(), earlier);
+    }
 
     WaveTraceBuilder builder;
     builder.Reserve(samples);
-    const auto append = [&builder](std::uint32_t milliseconds, float x, float y, float z) {
+    const auto append = [&builder](std::uint64_t milliseconds, float x, float y, float z) {
         builder.Append(milliseconds, x, y, z);
     };
     std::vector<TimedSample> sharedSecond;
@@ -83,7 +93,7 @@ WaveTrace BuildWaveTrace(const FileDesign& recording) {
                 const auto merged = static_cast<std::ptrdiff_t>(sharedSecond.size());
                 ForEachSample(
                     recording, entries[i],
-                    [&sharedSecond](std::uint32_t milliseconds, float x, float y, float z) {
+                    [&sharedSecond](std::uint64_t milliseconds, float x, float y, float z) {
                         sharedSecond.push_back({milliseconds, x, y, z});
                     });
                 std::inplace_merge(sharedSecond.begin(), sharedSecond.begin() + merged,
@@ -101,21 +111,23 @@ WaveTrace BuildWaveTrace(const FileDesign& recording) {
     return std::move(builder).Build();
 }
 
-SpectrumPoints SelectSpectrumPoints(std::span<const DataPoint> peakFrequencies) {
+SpectrumPoints SelectSpectrumPoints(std::span<const DataPoint> peakFrequencies,
+                                    const EntryDays& days) {
     SpectrumPoints points;
-    float largestZ = -1.0F;
-    for (const DataPoint& entry : peakFrequencies) {
+    float largest = -1.0F;
+    for (std::size_t i = 0; i < peakFrequencies.size(); ++i) {
+        const DataPoint& entry = peakFrequencies[i];
         if (entry.x >= kSpectrumDrawingLimit || entry.y >= kSpectrumDrawingLimit ||
             entry.z >= kSpectrumDrawingLimit) {
             continue;
         }
-        points.milliseconds.push_back(MillisecondsOf(entry.time));
+        points.milliseconds.push_back(ChartMilliseconds(entry.time, days.DayAt(i)));
         points.x.push_back(entry.x);
         points.y.push_back(entry.y);
         points.z.push_back(entry.z);
-        largestZ = std::max(largestZ, entry.z);
+        largest = std::max({largest, entry.x, entry.y, entry.z});
     }
-    points.valueRange = {-2.0, 2.0 * largestZ};
+    points.valueRange = {-2.0, 2.0 * largest};
     return points;
 }
 

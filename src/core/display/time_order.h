@@ -21,7 +21,7 @@ struct Stretch {
 // times in list order. Empty when the times are in order already, the usual case. The list is
 // cut only where another run of ascending times has to come in between, so a list with a few
 // out-of-order bursts gives a few stretches.
-std::vector<Stretch> TimeOrderStretches(std::span<const std::uint32_t> times);
+std::vector<Stretch> TimeOrderStretches(std::span<const std::uint64_t> times);
 
 // Lays the stretches of `values` end to end.
 template <class T> void ApplyStretches(std::vector<T>& values, std::span<const Stretch> stretches) {

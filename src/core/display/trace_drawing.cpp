@@ -11,7 +11,7 @@ namespace {
 // Up to this many samples a column is drawn through its samples themselves.
 constexpr std::size_t kFewSamples = 8;
 // Beyond any time a sample can carry.
-constexpr std::uint64_t kNeverMillisecond = std::uint64_t{1} << 33;
+constexpr std::uint64_t kNeverMillisecond = std::uint64_t{1} << 52;
 
 double PixelOf(const LinearScale& time, std::uint64_t milliseconds) {
     return time.ToPixel(static_cast<double>(milliseconds) / kMillisecondsPerDay);

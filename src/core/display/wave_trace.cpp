@@ -26,8 +26,8 @@ void WaveTraceBuilder::Reserve(std::size_t samples) {
     }
 }
 
-void WaveTraceBuilder::Append(std::uint32_t millisecondsOfDay, float x, float y, float z) {
-    trace_.times_.Append(millisecondsOfDay);
+void WaveTraceBuilder::Append(std::uint64_t milliseconds, float x, float y, float z) {
+    trace_.times_.Append(milliseconds);
     trace_.values_[0].push_back(x);
     trace_.values_[1].push_back(y);
     trace_.values_[2].push_back(z);
@@ -38,7 +38,7 @@ namespace {
 // The stretches that put the times in order, with the times laid out in that order. The list
 // of every time lives only in here, while the stretches are found.
 std::vector<Stretch> PutInTimeOrder(SampleTimes& times) {
-    const std::vector<std::uint32_t> listed = times.ToVector();
+    const std::vector<std::uint64_t> listed = times.ToVector();
     std::vector<Stretch> stretches = TimeOrderStretches(listed);
     SampleTimes ordered;
     for (const Stretch& stretch : stretches) {

@@ -20,7 +20,7 @@ public:
 
     std::size_t Size() const { return times_.Size(); }
     bool Empty() const { return times_.Empty(); }
-    // Milliseconds of the day, ascending.
+    // Milliseconds on the chart (time of day and days passed), ascending.
     const SampleTimes& Times() const { return times_; }
     std::span<const float> Values(int channel) const { return values_[channel]; }
     const MinMaxPyramid& Pyramid(int channel) const { return pyramids_[channel]; }
@@ -46,7 +46,7 @@ private:
 class WaveTraceBuilder {
 public:
     void Reserve(std::size_t samples);
-    void Append(std::uint32_t millisecondsOfDay, float x, float y, float z);
+    void Append(std::uint64_t milliseconds, float x, float y, float z);
     // Puts the samples in time order (a stable sort) and builds the pyramids.
     WaveTrace Build() &&;
 

@@ -35,12 +35,15 @@ void FillClimateSeries(QCustomPlot& temperatureChart, QCustomPlot& humidityChart
                        const FileDesign& recording) {
     QVector<QCPGraphData> temperature;
     QVector<QCPGraphData> humidity;
+    const EntryDays& days = recording.GetEntryDays();
+    std::size_t position = 0; // in list order over all hour lists
     for (const HourGroup& group : recording.GetHourGroups()) {
         for (const DataPoint& entry : group) {
+            const std::uint32_t day = days.DayAt(position++);
             if (entry.HasBurst()) {
                 continue; // temperature and humidity of bursts are not drawn
             }
-            const double instant = InstantOfMilliseconds(MillisecondsOf(entry.time));
+            const double instant = InstantOfMilliseconds(ChartMilliseconds(entry.time, day));
             temperature.append({instant, static_cast<double>(entry.temperature)});
             humidity.append({instant, static_cast<double>(entry.humidity)});
         }
@@ -50,7 +53,8 @@ void FillClimateSeries(QCustomPlot& temperatureChart, QCustomPlot& humidityChart
 }
 
 AxisRange FillSpectrumView(QCustomPlot& spectrumChart, const FileDesign& recording) {
-    const SpectrumPoints points = SelectSpectrumPoints(recording.GetPeakFrequencies());
+    const SpectrumPoints points =
+        SelectSpectrumPoints(recording.GetPeakFrequencies(), recording.GetPeakFrequencyDays());
     const std::vector<float>* values[] = {&points.x, &points.y, &points.z};
     for (const Channel channel : channels) {
         const std::vector<float>& frequencies = *values[static_cast<int>(channel)];

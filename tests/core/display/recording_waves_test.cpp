@@ -100,7 +100,7 @@ DataPoint Peak(TimeOfDay time, float x, float y, float z) {
     return DataPoint{time, x, y, z, 0, 0, kNoBurst};
 }
 
-TEST(SelectSpectrumPoints, ValueRangeComesFromTheLargestDrawnZ) {
+TEST(SelectSpectrumPoints, ValueRangeComesFromTheLargestDrawnPeakOfAnyChannel) {
     const struct {
         const char* what;
         std::vector<DataPoint> peaks;
@@ -114,11 +114,15 @@ TEST(SelectSpectrumPoints, ValueRangeComesFromTheLargestDrawnZ) {
          2},
         {"Z peaks 12.5 and 50, an X peak of 200",
          {Peak({8, 0, 0}, 200.0F, 0, 12.5F), Peak({8, 0, 1}, 0, 0, 50.0F)},
-         {-2.0, 100.0},
+         {-2.0, 400.0},
+         2},
+        {"a Y peak above the X and Z peaks",
+         {Peak({8, 0, 0}, 25.0F, 312.5F, 12.5F), Peak({8, 0, 1}, 0, 0, 50.0F)},
+         {-2.0, 625.0},
          2},
         {"an entry at 800 Hz in any channel is left out whole",
          {Peak({8, 0, 0}, 800.0F, 0, 300.0F), Peak({8, 0, 1}, 0, 900.0F, 300.0F),
-          Peak({8, 0, 2}, 0, 0, 1593.75F), Peak({8, 0, 3}, 0, 0, 25.0F)},
+          Peak({8, 0, 2}, 0, 0, 1593.75F), Peak({8, 0, 3}, 6.25F, 0, 25.0F)},
          {-2.0, 50.0},
          1},
         {"just below the limit is drawn",

@@ -21,7 +21,7 @@ std::vector<std::size_t> PositionsOf(const std::vector<Stretch>& stretches) {
 }
 
 TEST(TimeOrderStretches, LeavesTimesInOrderAlone) {
-    const std::vector<std::uint32_t> times{1000, 1000, 1001, 2000, 2000, 2999};
+    const std::vector<std::uint64_t> times{1000, 1000, 1001, 2000, 2000, 2999};
     EXPECT_TRUE(TimeOrderStretches(times).empty());
     EXPECT_TRUE(TimeOrderStretches({}).empty());
 }
@@ -29,7 +29,7 @@ TEST(TimeOrderStretches, LeavesTimesInOrderAlone) {
 TEST(TimeOrderStretches, MovesAnEarlierBurstInPlaceKeepingListOrderOfEqualTimes) {
     // Periodic samples at 10:00:00 and :02, then a burst stamped 10:00:01 and one stamped
     // 10:00:00 again, whose first sample ties with the periodic sample.
-    const std::vector<std::uint32_t> times{36'000'000, 36'002'000, 36'001'000,
+    const std::vector<std::uint64_t> times{36'000'000, 36'002'000, 36'001'000,
                                            36'001'001, 36'000'000, 36'000'001};
     const std::vector<Stretch> stretches = TimeOrderStretches(times);
     EXPECT_EQ(stretches, (std::vector<Stretch>{{0, 1}, {4, 2}, {2, 2}, {1, 1}}));
@@ -38,7 +38,7 @@ TEST(TimeOrderStretches, MovesAnEarlierBurstInPlaceKeepingListOrderOfEqualTimes)
 TEST(TimeOrderStretches, AgreesWithAStableSortOnManyRuns) {
     std::mt19937 random(7);
     for (int round = 0; round < 40; ++round) {
-        std::vector<std::uint32_t> times;
+        std::vector<std::uint64_t> times;
         const int runs = 1 + static_cast<int>(random() % 40);
         for (int run = 0; run < runs; ++run) {
             std::uint32_t time = random() % 1000;

@@ -21,7 +21,7 @@ TEST(WaveTraceBuilder, PutsSamplesInTimeOrderWithTheirChannels) {
 
     ASSERT_EQ(trace.Size(), 4U);
     EXPECT_EQ(trace.Times().ToVector(),
-              (std::vector<std::uint32_t>{36'001'000, 36'001'000, 36'001'001, 36'002'000}));
+              (std::vector<std::uint64_t>{36'001'000, 36'001'000, 36'001'001, 36'002'000}));
     const std::vector<float> expected[] = {
         {4.0F, 10.0F, 7.0F, 1.0F}, {5.0F, 11.0F, 8.0F, 2.0F}, {6.0F, 12.0F, 9.0F, 3.0F}};
     for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
@@ -54,7 +54,7 @@ TEST(WaveTrace, FindsTheFirstSampleAtOrAfterATimeLikeASearchOfAllTimes) {
         builder.Append(time, 0.0F, 0.0F, 0.0F);
     }
     const WaveTrace trace = std::move(builder).Build();
-    const std::vector<std::uint32_t> times = trace.Times().ToVector();
+    const std::vector<std::uint64_t> times = trace.Times().ToVector();
     const auto expected = [&](std::uint64_t sought) {
         return static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), sought) -
                                         times.begin());
