@@ -24,25 +24,54 @@ struct EntryAtSecond {
     const DataPoint* entry = nullptr;
 };
 
-struct TimedSample {
+// A drawn sample of an entry: a periodic entry itself, or one sample of a burst.
+struct SampleOfEntry {
     std::uint64_t milliseconds = 0;
-    float x = 0.0F;
-    float y = 0.0F;
-    float z = 0.0F;
+    const DataPoint* periodic = nullptr;
+    const TriggerSample* burstSample = nullptr;
 };
 
-// Calls add(milliseconds, x, y, z) for each drawn sample of an entry, in order.
-template <class Add>
-void ForEachSample(const FileDesign& recording, const EntryAtSecond& at, Add add) {
-    const DataPoint& entry = *at.entry;
-    if (!entry.HasBurst()) {
-        add(at.second, entry.x, entry.y, entry.z);
-        return;
-    }
+std::span<const TriggerSample> DrawnBurstSamples(const FileDesign& recording,
+                                                 const DataPoint& entry) {
     const auto samples = recording.GetBurstSamples(entry.burst);
-    const std::size_t drawn = std::min<std::size_t>(samples.size(), kMaxRowsPerBurst);
-    for (std::size_t k = 0; k < drawn; ++k) {
-        add(at.second + k, samples[k].x, samples[k].y, samples[k].z);
+    return samples.first(std::min<std::size_t>(samples.size(), kMaxRowsPerBurst));
+}
+
+void AppendEntry(const FileDesign& recording, const EntryAtSecond& at,
+                 WaveTraceBuilder& builder) {
+    const DataPoint& entry = *at.entry;
+    if (entry.HasBurst()) {
+        builder.AppendSamples(at.second, DrawnBurstSamples(recording, entry));
+    } else {
+        builder.Append(at.second, entry.x, entry.y, entry.z);
+    }
+}
+
+// Entries that share a second: their samples merged by millisecond, equal times in list order.
+void AppendSharedSecond(const FileDesign& recording, std::span<const EntryAtSecond> entries,
+                        std::vector<SampleOfEntry>& samples, WaveTraceBuilder& builder) {
+    samples.clear();
+    for (const EntryAtSecond& at : entries) {
+        if (!at.entry->HasBurst()) {
+            samples.push_back({at.second, at.entry, nullptr});
+            continue;
+        }
+        const auto burst = DrawnBurstSamples(recording, *at.entry);
+        for (std::size_t k = 0; k < burst.size(); ++k) {
+            samples.push_back({at.second + k, nullptr, &burst[k]});
+        }
+    }
+    std::stable_sort(samples.begin(), samples.end(),
+                     [](const SampleOfEntry& a, const SampleOfEntry& b) {
+                         return a.milliseconds < b.milliseconds;
+                     });
+    for (const SampleOfEntry& sample : samples) {
+        if (sample.periodic != nullptr) {
+            builder.Append(sample.milliseconds, sample.periodic->x, sample.periodic->y,
+                           sample.periodic->z);
+        } else {
+            builder.AppendSamples(sample.milliseconds, {sample.burstSample, 1});
+        }
     }
 }
 
@@ -50,20 +79,15 @@ void ForEachSample(const FileDesign& recording, const EntryAtSecond& at, Add add
 
 // The samples of an entry lie within its own second, so entries of different seconds never
 // interleave: putting the few entries in order of their second puts their samples in time
-// order, without sorting millions of samples, and the trace builder never needs a list of
-// every time to order them. Counted in days, a recording's entries are in order already but
-// for a clock set back, so the sort is skipped after one look. Entries that share a second
-// have their samples merged by millisecond, equal times keeping list order.
+// order, without sorting millions of samples. Counted in days, a recording's entries are in
+// order already but for a clock set back, so the sort is skipped after one look. Burst
+// samples are read in place, from the recording.
 WaveTrace BuildWaveTrace(const FileDesign& recording) {
     std::vector<EntryAtSecond> entries;
-    std::size_t samples = 0;
     const EntryDays& days = recording.GetEntryDays();
     for (const HourGroup& group : recording.GetHourGroups()) {
         for (const DataPoint& entry : group) {
             entries.push_back({ChartMilliseconds(entry.time, days.DayAt(entries.size())), &entry});
-            samples += entry.HasBurst() ? std::min(recording.GetBursts()[entry.burst].sampleCount,
-                                                   kMaxRowsPerBurst)
-                                        : 1;
         }
     }
     const auto earlier = [](const EntryAtSecond& a, const EntryAtSecond& b) {
@@ -74,37 +98,17 @@ WaveTrace BuildWaveTrace(const FileDesign& recording) {
     }
 
     WaveTraceBuilder builder;
-    builder.Reserve(samples);
-    const auto append = [&builder](std::uint64_t milliseconds, float x, float y, float z) {
-        builder.Append(milliseconds, x, y, z);
-    };
-    std::vector<TimedSample> sharedSecond;
+    std::vector<SampleOfEntry> sharedSecond;
     for (std::size_t first = 0; first < entries.size();) {
         std::size_t end = first + 1;
         while (end < entries.size() && entries[end].second == entries[first].second) {
             ++end;
         }
         if (end == first + 1) {
-            ForEachSample(recording, entries[first], append);
+            AppendEntry(recording, entries[first], builder);
         } else {
-            // Each entry's samples are in order already: merge them in one entry at a time.
-            sharedSecond.clear();
-            for (std::size_t i = first; i < end; ++i) {
-                const auto merged = static_cast<std::ptrdiff_t>(sharedSecond.size());
-                ForEachSample(
-                    recording, entries[i],
-                    [&sharedSecond](std::uint64_t milliseconds, float x, float y, float z) {
-                        sharedSecond.push_back({milliseconds, x, y, z});
-                    });
-                std::inplace_merge(sharedSecond.begin(), sharedSecond.begin() + merged,
-                                   sharedSecond.end(),
-                                   [](const TimedSample& a, const TimedSample& b) {
-                                       return a.milliseconds < b.milliseconds;
-                                   });
-            }
-            for (const TimedSample& sample : sharedSecond) {
-                builder.Append(sample.milliseconds, sample.x, sample.y, sample.z);
-            }
+            AppendSharedSecond(recording, std::span(entries).subspan(first, end - first),
+                               sharedSecond, builder);
         }
         first = end;
     }

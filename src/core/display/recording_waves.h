@@ -17,7 +17,8 @@ class FileDesign;
 
 // Every periodic entry at its whole second and every burst sample k (at most 1000) at its
 // burst's second plus k milliseconds, each on its day (ChartMilliseconds). Builds the pyramids
-// too: run it off the UI thread.
+// too: run it off the UI thread. The trace reads the burst samples where the recording keeps
+// them: the recording must outlive it.
 WaveTrace BuildWaveTrace(const FileDesign& recording);
 
 // Peak frequencies as the spectrum chart shows them: entries with a frequency of 800 Hz or

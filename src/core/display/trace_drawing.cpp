@@ -48,10 +48,9 @@ void BuildTraceDrawing(const WaveTrace& trace, int channel, const LinearScale& t
         return;
     }
     const SampleTimes& times = trace.Times();
-    const std::span<const float> values = trace.Values(channel);
     const auto addSamples = [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            drawing.polyline.push_back({PixelOf(time, times[i]), values[i]});
+            drawing.polyline.push_back({PixelOf(time, times[i]), trace.Value(channel, i)});
         }
     };
 
@@ -77,7 +76,7 @@ void BuildTraceDrawing(const WaveTrace& trace, int channel, const LinearScale& t
             if (stop - begin <= kFewSamples) {
                 addSamples(begin, stop);
             } else {
-                const MinMax extremes = trace.Pyramid(channel).Query(values, begin, stop);
+                const MinMax extremes = trace.Extremes(channel, begin, stop);
                 drawing.strokes.push_back({firstColumn + k, extremes.min, extremes.max});
                 addSamples(begin, begin + 1);
                 addSamples(stop - 1, stop);

@@ -1,15 +1,70 @@
 #include "core/display/wave_trace.h"
 
+#include <algorithm>
+
 #include "core/display/time_order.h"
 
 namespace joltscope {
 
-std::size_t WaveTrace::Bytes() const {
-    std::size_t bytes = times_.Bytes();
-    for (int channel = 0; channel < kChannels; ++channel) {
-        bytes += values_[channel].capacity() * sizeof(float) + pyramids_[channel].Bytes();
+namespace {
+
+constexpr float TriggerSample::*kChannelValue[WaveTrace::kChannels] = {
+    &TriggerSample::x, &TriggerSample::y, &TriggerSample::z};
+
+using BaseLevels = std::array<std::vector<MinMax>, WaveTrace::kChannels>;
+
+// Adds samples [first, end), which lie within one base block, to that block of each channel.
+// Built for the baseline processor and, where the processor has them, for 256-bit vector
+// instructions: code of the baseline build runs several times slower on such processors after
+// the window library has used their wide registers.
+__attribute__((target_clones("avx2", "default"))) void
+AddToBlock(const TriggerSample* samples, std::size_t count, std::size_t block, BaseLevels& base) {
+    MinMax x = base[0][block];
+    MinMax y = base[1][block];
+    MinMax z = base[2][block];
+    for (std::size_t i = 0; i < count; ++i) {
+        x.Add(samples[i].x);
+        y.Add(samples[i].y);
+        z.Add(samples[i].z);
     }
-    return bytes;
+    base[0][block] = x;
+    base[1][block] = y;
+    base[2][block] = z;
+}
+
+} // namespace
+
+std::vector<WaveTrace::Piece>::const_iterator WaveTrace::PieceAt(std::size_t position) const {
+    const auto after =
+        std::upper_bound(pieces_.begin(), pieces_.end(), position,
+                         [](std::size_t p, const Piece& piece) { return p < piece.first; });
+    return after - 1;
+}
+
+std::size_t WaveTrace::EndOf(std::vector<Piece>::const_iterator piece) const {
+    return piece + 1 != pieces_.end() ? (piece + 1)->first : Size();
+}
+
+float WaveTrace::Value(int channel, std::size_t position) const {
+    const auto piece = PieceAt(position);
+    return piece->samples[position - piece->first].*kChannelValue[channel];
+}
+
+MinMax WaveTrace::Scan(int channel, std::size_t begin, std::size_t end) const {
+    MinMax extremes;
+    for (auto piece = PieceAt(begin); begin < end; ++piece) {
+        const std::size_t stop = std::min(end, EndOf(piece));
+        for (std::size_t position = begin; position < stop; ++position) {
+            extremes.Add(piece->samples[position - piece->first].*kChannelValue[channel]);
+        }
+        begin = stop;
+    }
+    return extremes;
+}
+
+MinMax WaveTrace::Extremes(int channel, std::size_t begin, std::size_t end) const {
+    return pyramids_[channel].Query(
+        begin, end, [this, channel](std::size_t a, std::size_t b) { return Scan(channel, a, b); });
 }
 
 void WaveTrace::FirstAtOrAfter(std::span<const std::uint64_t> times,
@@ -20,17 +75,65 @@ void WaveTrace::FirstAtOrAfter(std::span<const std::uint64_t> times,
     }
 }
 
-void WaveTraceBuilder::Reserve(std::size_t samples) {
-    for (std::vector<float>& values : trace_.values_) {
-        values.reserve(samples);
+std::size_t WaveTrace::Bytes() const {
+    std::size_t bytes = times_.Bytes() + pieces_.capacity() * sizeof(Piece) +
+                        ownSamples_.capacity() * sizeof(TriggerSample);
+    for (const MinMaxPyramid& pyramid : pyramids_) {
+        bytes += pyramid.Bytes();
+    }
+    return bytes;
+}
+
+// The base levels of all three channels in one pass over the samples.
+void WaveTrace::BuildPyramids() {
+    constexpr std::size_t kBlock = MinMaxPyramid::kBaseBlock;
+    const std::size_t blocks = Size() / kBlock;
+    BaseLevels base;
+    for (std::vector<MinMax>& level : base) {
+        level.resize(blocks);
+    }
+    const std::size_t full = blocks * kBlock;
+    for (auto piece = pieces_.begin(); piece != pieces_.end() && piece->first < full; ++piece) {
+        const std::size_t end = std::min(EndOf(piece), full);
+        for (std::size_t position = piece->first; position < end;) {
+            const std::size_t stop = std::min(end, (position / kBlock + 1) * kBlock);
+            AddToBlock(piece->samples + (position - piece->first), stop - position,
+                       position / kBlock, base);
+            position = stop;
+        }
+    }
+    for (int channel = 0; channel < kChannels; ++channel) {
+        pyramids_[channel] = MinMaxPyramid(std::move(base[channel]));
     }
 }
 
 void WaveTraceBuilder::Append(std::uint64_t milliseconds, float x, float y, float z) {
+    const std::size_t position = trace_.times_.Size();
+    std::vector<TriggerSample>& own = trace_.ownSamples_;
+    const bool goesOn = !pieces_.empty() && pieces_.back().samples == nullptr &&
+                        pieces_.back().own + (position - pieces_.back().first) == own.size();
+    if (!goesOn) {
+        pieces_.push_back({position, nullptr, own.size()});
+    }
+    own.push_back({x, y, z, 0, 0});
     trace_.times_.Append(milliseconds);
-    trace_.values_[0].push_back(x);
-    trace_.values_[1].push_back(y);
-    trace_.values_[2].push_back(z);
+}
+
+void WaveTraceBuilder::AppendSamples(std::uint64_t milliseconds,
+                                     std::span<const TriggerSample> samples) {
+    if (samples.empty()) {
+        return;
+    }
+    const std::size_t position = trace_.times_.Size();
+    const bool goesOn = !pieces_.empty() && pieces_.back().samples != nullptr &&
+                        pieces_.back().samples + (position - pieces_.back().first) ==
+                            samples.data();
+    if (!goesOn) {
+        pieces_.push_back({position, samples.data(), 0});
+    }
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        trace_.times_.Append(milliseconds + k);
+    }
 }
 
 namespace {
@@ -55,17 +158,33 @@ std::vector<Stretch> PutInTimeOrder(SampleTimes& times) {
 WaveTrace WaveTraceBuilder::Build() && {
     WaveTrace trace = std::move(trace_);
     trace_ = WaveTrace();
+    trace.ownSamples_.shrink_to_fit(); // before pieces point into them
+    for (const PendingPiece& pending : pieces_) {
+        trace.pieces_.push_back({pending.first, pending.samples != nullptr
+                                                    ? pending.samples
+                                                    : trace.ownSamples_.data() + pending.own});
+    }
+    pieces_.clear();
     if (!trace.times_.Ascending()) {
+        // Lay the pieces out in the order of the stretches, cut where a stretch ends.
         const std::vector<Stretch> stretches = PutInTimeOrder(trace.times_);
-        for (std::vector<float>& values : trace.values_) {
-            ApplyStretches(values, stretches);
+        std::vector<WaveTrace::Piece> ordered;
+        std::size_t position = 0;
+        for (const Stretch& stretch : stretches) {
+            std::size_t from = stretch.begin;
+            const std::size_t to = stretch.begin + stretch.count;
+            for (auto piece = trace.PieceAt(from); from < to; ++piece) {
+                const std::size_t stop = std::min(to, trace.EndOf(piece));
+                ordered.push_back({position, piece->samples + (from - piece->first)});
+                position += stop - from;
+                from = stop;
+            }
         }
+        trace.pieces_ = std::move(ordered);
     }
     trace.times_.ShrinkToFit();
-    for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
-        trace.values_[channel].shrink_to_fit();
-        trace.pyramids_[channel] = MinMaxPyramid(trace.values_[channel]);
-    }
+    trace.pieces_.shrink_to_fit();
+    trace.BuildPyramids();
     return trace;
 }
 

@@ -1,6 +1,7 @@
 // The acceleration waves of one recording as the all-waves chart draws them: every sample in
-// time order, the times kept once for all channels and each channel as one float array, with a
-// minimum-maximum pyramid per channel.
+// time order, the times kept once for all channels, with a minimum-maximum pyramid per channel.
+// Burst samples are read where the recording keeps them, so drawing a recording costs no
+// second copy of its millions of samples.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "core/display/min_max_pyramid.h"
 #include "core/display/sample_times.h"
+#include "core/recordings/data_point.h"
 
 namespace joltscope {
 
@@ -18,12 +20,21 @@ class WaveTrace {
 public:
     static constexpr int kChannels = 3; // X, Y, Z
 
+    WaveTrace() = default;
+    // Pieces point into the trace's own samples, which moving keeps in place.
+    WaveTrace(WaveTrace&&) noexcept = default;
+    WaveTrace& operator=(WaveTrace&&) noexcept = default;
+    WaveTrace(const WaveTrace&) = delete;
+    WaveTrace& operator=(const WaveTrace&) = delete;
+
     std::size_t Size() const { return times_.Size(); }
     bool Empty() const { return times_.Empty(); }
     // Milliseconds on the chart (time of day and days passed), ascending.
     const SampleTimes& Times() const { return times_; }
-    std::span<const float> Values(int channel) const { return values_[channel]; }
-    const MinMaxPyramid& Pyramid(int channel) const { return pyramids_[channel]; }
+    // The value of `channel` at `position` (< Size()).
+    float Value(int channel, std::size_t position) const;
+    // Extremes of `channel` over the positions [begin, end).
+    MinMax Extremes(int channel, std::size_t begin, std::size_t end) const;
 
     // The position of the first sample at or after `time` (Size() when there is none).
     std::size_t FirstAtOrAfter(std::uint64_t time) const { return times_.FirstAtOrAfter(time); }
@@ -31,27 +42,53 @@ public:
     void FirstAtOrAfter(std::span<const std::uint64_t> times,
                         std::vector<std::size_t>& positions) const;
 
-    // Memory held, in bytes.
+    // Memory held, in bytes; samples read in place are not counted.
     std::size_t Bytes() const;
 
 private:
     friend class WaveTraceBuilder;
 
+    // From position `first` up to the next piece, the samples lie one after another from
+    // `samples` on.
+    struct Piece {
+        std::size_t first = 0;
+        const TriggerSample* samples = nullptr;
+    };
+
+    // The piece that holds `position`.
+    std::vector<Piece>::const_iterator PieceAt(std::size_t position) const;
+    std::size_t EndOf(std::vector<Piece>::const_iterator piece) const;
+    MinMax Scan(int channel, std::size_t begin, std::size_t end) const;
+    void BuildPyramids();
+
     SampleTimes times_;
-    std::array<std::vector<float>, kChannels> values_;
+    std::vector<Piece> pieces_;
+    std::vector<TriggerSample> ownSamples_; // samples given by value
     std::array<MinMaxPyramid, kChannels> pyramids_;
 };
 
 // Collects samples in list order (off the UI thread if need be) and builds the trace.
 class WaveTraceBuilder {
 public:
-    void Reserve(std::size_t samples);
+    // One sample, kept by the trace.
     void Append(std::uint64_t milliseconds, float x, float y, float z);
-    // Puts the samples in time order (a stable sort) and builds the pyramids.
+    // Samples one millisecond apart from `milliseconds` on, read in place: they must outlive
+    // the trace.
+    void AppendSamples(std::uint64_t milliseconds, std::span<const TriggerSample> samples);
+    // Puts the samples in time order (stable) and builds the pyramids.
     WaveTrace Build() &&;
 
 private:
+    // A piece while samples are still added: its samples lie in place, or in the trace's own
+    // samples from `own` on (which may still move as they grow).
+    struct PendingPiece {
+        std::size_t first = 0;
+        const TriggerSample* samples = nullptr;
+        std::size_t own = 0;
+    };
+
     WaveTrace trace_;
+    std::vector<PendingPiece> pieces_;
 };
 
 } // namespace joltscope

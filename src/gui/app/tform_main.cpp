@@ -171,7 +171,9 @@ bool TForm_Main::LoadRecording(const QString& path) {
     };
     std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, prepareWaves);
     if (loaded != nullptr) {
-        recording_ = std::move(loaded);
+        // The charts read the samples of the recording they show: the one shown before is
+        // freed only once the charts hold the new one.
+        recording_.swap(loaded);
         DrawWaves();
         ResetDataList();
         ShowFileInfo();

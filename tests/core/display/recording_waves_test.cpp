@@ -32,8 +32,8 @@ TEST(BuildWaveTrace, SpreadsABurstOverItsSecondAndKeepsPeriodicSamplesAtTheirSec
     ASSERT_EQ(trace.Size(), 1U + 1000U + 24U + 1U);
     const auto& times = trace.Times();
     EXPECT_EQ(times[0], MillisecondsOfDay(10, 15, 29));
-    EXPECT_EQ(trace.Values(0)[0], 0.5F);
-    EXPECT_EQ(trace.Values(1)[0], -0.5F);
+    EXPECT_EQ(trace.Value(0, 0), 0.5F);
+    EXPECT_EQ(trace.Value(1, 0), -0.5F);
     for (std::size_t k = 0; k < 1000; ++k) {
         ASSERT_EQ(times[1 + k], MillisecondsOfDay(10, 15, 30, static_cast<int>(k))) << k;
     }
@@ -82,13 +82,13 @@ TEST(BuildWaveTrace, EqualsTheStableTimeOrderOfTheListWhenTimesGoBack) {
     for (std::size_t i = 0; i < trace.Size(); ++i) {
         ASSERT_EQ(trace.Times()[i], expected.Times()[i]) << i;
         for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
-            ASSERT_EQ(trace.Values(channel)[i], expected.Values(channel)[i]) << i;
+            ASSERT_EQ(trace.Value(channel, i), expected.Value(channel, i)) << i;
         }
     }
     // Ties keep list order: the burst's first sample, then the periodic sample of that second.
     EXPECT_EQ(trace.Times()[0], MillisecondsOfDay(9, 59, 59));
     EXPECT_EQ(trace.Times()[3], MillisecondsOfDay(10, 0, 1));
-    EXPECT_EQ(trace.Values(0)[3], 0.5F);
+    EXPECT_EQ(trace.Value(0, 3), 0.5F);
 }
 
 TEST(BuildWaveTrace, HourTwentyFourIsTheEndOfTheDay) {
