@@ -24,13 +24,6 @@ struct EntryAtSecond {
     const DataPoint* entry = nullptr;
 };
 
-// A drawn sample of an entry: a periodic entry itself, or one sample of a burst.
-struct SampleOfEntry {
-    std::uint64_t milliseconds = 0;
-    const DataPoint* periodic = nullptr;
-    const TriggerSample* burstSample = nullptr;
-};
-
 std::span<const TriggerSample> DrawnBurstSamples(const FileDesign& recording,
                                                  const DataPoint& entry) {
     const auto samples = recording.GetBurstSamples(entry.burst);
@@ -47,31 +40,53 @@ void AppendEntry(const FileDesign& recording, const EntryAtSecond& at,
     }
 }
 
+// The samples of one entry still to be laid out: one millisecond apart from `next` on.
+struct EntryCursor {
+    std::uint64_t next = 0;
+    std::size_t taken = 0;
+    std::size_t count = 0;
+    const DataPoint* entry = nullptr;
+    std::span<const TriggerSample> burst;
+};
+
 // Entries that share a second: their samples merged by millisecond, equal times in list order.
+// The entry whose next sample comes first gives every sample before the next one of the
+// others, so a burst and a periodic sample of its second take three pieces, not a thousand.
 void AppendSharedSecond(const FileDesign& recording, std::span<const EntryAtSecond> entries,
-                        std::vector<SampleOfEntry>& samples, WaveTraceBuilder& builder) {
-    samples.clear();
+                        std::vector<EntryCursor>& cursors, WaveTraceBuilder& builder) {
+    cursors.clear();
     for (const EntryAtSecond& at : entries) {
-        if (!at.entry->HasBurst()) {
-            samples.push_back({at.second, at.entry, nullptr});
-            continue;
-        }
-        const auto burst = DrawnBurstSamples(recording, *at.entry);
-        for (std::size_t k = 0; k < burst.size(); ++k) {
-            samples.push_back({at.second + k, nullptr, &burst[k]});
-        }
+        const auto burst = at.entry->HasBurst() ? DrawnBurstSamples(recording, *at.entry)
+                                                : std::span<const TriggerSample>();
+        cursors.push_back({at.second, 0, at.entry->HasBurst() ? burst.size() : 1, at.entry, burst});
     }
-    std::stable_sort(samples.begin(), samples.end(),
-                     [](const SampleOfEntry& a, const SampleOfEntry& b) {
-                         return a.milliseconds < b.milliseconds;
-                     });
-    for (const SampleOfEntry& sample : samples) {
-        if (sample.periodic != nullptr) {
-            builder.Append(sample.milliseconds, sample.periodic->x, sample.periodic->y,
-                           sample.periodic->z);
-        } else {
-            builder.AppendSamples(sample.milliseconds, {sample.burstSample, 1});
+    for (;;) {
+        // The first of the earliest, in list order.
+        EntryCursor* front = nullptr;
+        for (EntryCursor& cursor : cursors) {
+            if (cursor.taken < cursor.count && (front == nullptr || cursor.next < front->next)) {
+                front = &cursor;
+            }
         }
+        if (front == nullptr) {
+            return;
+        }
+        // Up to the next sample of another entry; an entry later in the list goes after this
+        // one's samples of the same time.
+        std::uint64_t end = front->next + (front->count - front->taken);
+        for (const EntryCursor& other : cursors) {
+            if (&other != front && other.taken < other.count) {
+                end = std::min(end, &other < front ? other.next : other.next + 1);
+            }
+        }
+        const auto taken = static_cast<std::size_t>(end - front->next);
+        if (front->entry->HasBurst()) {
+            builder.AppendSamples(front->next, front->burst.subspan(front->taken, taken));
+        } else {
+            builder.Append(front->next, front->entry->x, front->entry->y, front->entry->z);
+        }
+        front->taken += taken;
+        front->next = end;
     }
 }
 
@@ -98,7 +113,7 @@ WaveTrace BuildWaveTrace(const FileDesign& recording) {
     }
 
     WaveTraceBuilder builder;
-    std::vector<SampleOfEntry> sharedSecond;
+    std::vector<EntryCursor> sharedSecond;
     for (std::size_t first = 0; first < entries.size();) {
         std::size_t end = first + 1;
         while (end < entries.size() && entries[end].second == entries[first].second) {

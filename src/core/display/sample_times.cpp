@@ -32,6 +32,23 @@ void SampleTimes::Append(std::uint64_t milliseconds) {
     ++size_;
 }
 
+void SampleTimes::AppendMilliseconds(std::uint64_t first, std::size_t count) {
+    // Two times settle the run they go on; a run one millisecond apart then takes the rest
+    // at once.
+    const std::size_t settling = std::min<std::size_t>(count, 2);
+    for (std::size_t k = 0; k < settling; ++k) {
+        Append(first + k);
+    }
+    if (count > settling && runs_.back().step == 1 && runs_.back().repeat == 1 &&
+        runs_.back().TimeAt(size_ - 1) == first + 1) {
+        size_ += count - settling;
+        return;
+    }
+    for (std::size_t k = settling; k < count; ++k) {
+        Append(first + k);
+    }
+}
+
 // A time equal to the run's last time, when the run has no room for it, takes the run's last
 // group of times into a run of its own that repeats each time once more: so bursts that share
 // a second, merged by millisecond, take one run.

@@ -20,6 +20,8 @@ public:
 
     // Adds a time after the last one, in any order.
     void Append(std::uint64_t milliseconds);
+    // Adds `count` times one millisecond apart from `first` on, as many Appends would.
+    void AppendMilliseconds(std::uint64_t first, std::size_t count);
     // True when no time is earlier than the one before it.
     bool Ascending() const;
     // Every time, one after another.

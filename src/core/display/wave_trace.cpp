@@ -131,9 +131,7 @@ void WaveTraceBuilder::AppendSamples(std::uint64_t milliseconds,
     if (!goesOn) {
         pieces_.push_back({position, samples.data(), 0});
     }
-    for (std::size_t k = 0; k < samples.size(); ++k) {
-        trace_.times_.Append(milliseconds + k);
-    }
+    trace_.times_.AppendMilliseconds(milliseconds, samples.size());
 }
 
 namespace {

@@ -79,6 +79,33 @@ TEST(SampleTimes, GivesBackEveryTimeInAnyOrder) {
     }
 }
 
+TEST(SampleTimes, AppendsMillisecondsAsManyAppendsWould) {
+    const struct {
+        const char* what;
+        std::vector<std::uint64_t> before;
+        std::uint64_t first;
+        std::size_t count;
+    } cases[] = {
+        {"nothing before", {}, 5000, 1000},
+        {"one time", {}, 5000, 1},
+        {"the burst before goes on", {4998, 4999}, 5000, 1000},
+        {"periodic times before", {1000, 2000, 3000}, 4000, 3},
+        {"the same second again", {5000, 5001, 5002}, 5000, 1000},
+        {"earlier times", {9000, 9001}, 5000, 1000},
+        {"none", {7}, 5000, 0},
+    };
+    for (const auto& c : cases) {
+        SampleTimes bulk = Appended(c.before);
+        bulk.AppendMilliseconds(c.first, c.count);
+        std::vector<std::uint64_t> expected = c.before;
+        for (std::size_t k = 0; k < c.count; ++k) {
+            expected.push_back(c.first + k);
+        }
+        EXPECT_EQ(bulk.ToVector(), expected) << c.what;
+        EXPECT_EQ(bulk.Size(), expected.size()) << c.what;
+    }
+}
+
 TEST(SampleTimes, FindsTheFirstTimeAtOrAfterLikeASearchOfAllTimes) {
     const std::vector<std::vector<std::uint64_t>> cases = {
         {},
