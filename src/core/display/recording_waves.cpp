@@ -112,7 +112,7 @@ WaveTrace BuildWaveTrace(const FileDesign& recording) {
         std::stable_sort(entries.begin(), entries.end(), earlier);
     }
 
-    WaveTraceBuilder builder;
+    WaveTraceBuilder builder(recording.GetTriggerSamples());
     std::vector<EntryCursor> sharedSecond;
     for (std::size_t first = 0; first < entries.size();) {
         std::size_t end = first + 1;

@@ -1,6 +1,9 @@
 #include "core/display/wave_trace.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 #include "core/display/time_order.h"
 
@@ -41,21 +44,27 @@ std::vector<WaveTrace::Piece>::const_iterator WaveTrace::PieceAt(std::size_t pos
     return after - 1;
 }
 
+const TriggerSample* WaveTrace::SamplesOf(const Piece& piece) const {
+    return (piece.sample & kOwnSample) != 0 ? ownSamples_.data() + (piece.sample & ~kOwnSample)
+                                            : recordingSamples_ + piece.sample;
+}
+
 std::size_t WaveTrace::EndOf(std::vector<Piece>::const_iterator piece) const {
     return piece + 1 != pieces_.end() ? (piece + 1)->first : Size();
 }
 
 float WaveTrace::Value(int channel, std::size_t position) const {
     const auto piece = PieceAt(position);
-    return piece->samples[position - piece->first].*kChannelValue[channel];
+    return SamplesOf(*piece)[position - piece->first].*kChannelValue[channel];
 }
 
 MinMax WaveTrace::Scan(int channel, std::size_t begin, std::size_t end) const {
     MinMax extremes;
     for (auto piece = PieceAt(begin); begin < end; ++piece) {
         const std::size_t stop = std::min(end, EndOf(piece));
+        const TriggerSample* samples = SamplesOf(*piece) - piece->first;
         for (std::size_t position = begin; position < stop; ++position) {
-            extremes.Add(piece->samples[position - piece->first].*kChannelValue[channel]);
+            extremes.Add(samples[position].*kChannelValue[channel]);
         }
         begin = stop;
     }
@@ -97,7 +106,7 @@ void WaveTrace::BuildPyramids() {
         const std::size_t end = std::min(EndOf(piece), full);
         for (std::size_t position = piece->first; position < end;) {
             const std::size_t stop = std::min(end, (position / kBlock + 1) * kBlock);
-            AddToBlock(piece->samples + (position - piece->first), stop - position,
+            AddToBlock(SamplesOf(*piece) + (position - piece->first), stop - position,
                        position / kBlock, base);
             position = stop;
         }
@@ -107,14 +116,32 @@ void WaveTrace::BuildPyramids() {
     }
 }
 
-void WaveTraceBuilder::Append(std::uint64_t milliseconds, float x, float y, float z) {
+WaveTraceBuilder::WaveTraceBuilder(std::span<const TriggerSample> recordingSamples)
+    : recordingSamples_(recordingSamples) {
+    trace_.recordingSamples_ = recordingSamples.data();
+}
+
+// Pieces and positions are counted in 32 bits, as trigger samples are; a trace that large
+// would not fit in memory.
+void WaveTraceBuilder::AddToPieces(std::uint32_t sample, std::size_t count) {
     const std::size_t position = trace_.times_.Size();
-    std::vector<TriggerSample>& own = trace_.ownSamples_;
-    const bool goesOn = !pieces_.empty() && pieces_.back().samples == nullptr &&
-                        pieces_.back().own + (position - pieces_.back().first) == own.size();
-    if (!goesOn) {
-        pieces_.push_back({position, nullptr, own.size()});
+    if (position + count > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::bad_alloc();
     }
+    std::vector<WaveTrace::Piece>& pieces = trace_.pieces_;
+    const bool goesOn =
+        !pieces.empty() && pieces.back().sample + (position - pieces.back().first) == sample;
+    if (!goesOn) {
+        pieces.push_back({static_cast<std::uint32_t>(position), sample});
+    }
+}
+
+void WaveTraceBuilder::Append(std::uint64_t milliseconds, float x, float y, float z) {
+    std::vector<TriggerSample>& own = trace_.ownSamples_;
+    if (own.size() >= WaveTrace::kOwnSample) {
+        throw std::bad_alloc();
+    }
+    AddToPieces(WaveTrace::kOwnSample | static_cast<std::uint32_t>(own.size()), 1);
     own.push_back({x, y, z, 0, 0});
     trace_.times_.Append(milliseconds);
 }
@@ -124,13 +151,15 @@ void WaveTraceBuilder::AppendSamples(std::uint64_t milliseconds,
     if (samples.empty()) {
         return;
     }
-    const std::size_t position = trace_.times_.Size();
-    const bool goesOn = !pieces_.empty() && pieces_.back().samples != nullptr &&
-                        pieces_.back().samples + (position - pieces_.back().first) ==
-                            samples.data();
-    if (!goesOn) {
-        pieces_.push_back({position, samples.data(), 0});
+    const auto first = static_cast<std::size_t>(samples.data() - recordingSamples_.data());
+    if (samples.data() < recordingSamples_.data() ||
+        first + samples.size() > recordingSamples_.size()) {
+        throw std::out_of_range("samples outside the recording's samples");
     }
+    if (first + samples.size() >= WaveTrace::kOwnSample) {
+        throw std::bad_alloc();
+    }
+    AddToPieces(static_cast<std::uint32_t>(first), samples.size());
     trace_.times_.AppendMilliseconds(milliseconds, samples.size());
 }
 
@@ -156,13 +185,6 @@ std::vector<Stretch> PutInTimeOrder(SampleTimes& times) {
 WaveTrace WaveTraceBuilder::Build() && {
     WaveTrace trace = std::move(trace_);
     trace_ = WaveTrace();
-    trace.ownSamples_.shrink_to_fit(); // before pieces point into them
-    for (const PendingPiece& pending : pieces_) {
-        trace.pieces_.push_back({pending.first, pending.samples != nullptr
-                                                    ? pending.samples
-                                                    : trace.ownSamples_.data() + pending.own});
-    }
-    pieces_.clear();
     if (!trace.times_.Ascending()) {
         // Lay the pieces out in the order of the stretches, cut where a stretch ends.
         const std::vector<Stretch> stretches = PutInTimeOrder(trace.times_);
@@ -173,7 +195,8 @@ WaveTrace WaveTraceBuilder::Build() && {
             const std::size_t to = stretch.begin + stretch.count;
             for (auto piece = trace.PieceAt(from); from < to; ++piece) {
                 const std::size_t stop = std::min(to, trace.EndOf(piece));
-                ordered.push_back({position, piece->samples + (from - piece->first)});
+                ordered.push_back({static_cast<std::uint32_t>(position),
+                                   piece->sample + static_cast<std::uint32_t>(from - piece->first)});
                 position += stop - from;
                 from = stop;
             }
@@ -182,6 +205,7 @@ WaveTrace WaveTraceBuilder::Build() && {
     }
     trace.times_.ShrinkToFit();
     trace.pieces_.shrink_to_fit();
+    trace.ownSamples_.shrink_to_fit();
     trace.BuildPyramids();
     return trace;
 }

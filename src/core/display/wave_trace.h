@@ -21,12 +21,6 @@ public:
     static constexpr int kChannels = 3; // X, Y, Z
 
     WaveTrace() = default;
-    // Pieces point into the trace's own samples, which moving keeps in place.
-    WaveTrace(WaveTrace&&) noexcept = default;
-    WaveTrace& operator=(WaveTrace&&) noexcept = default;
-    WaveTrace(const WaveTrace&) = delete;
-    WaveTrace& operator=(const WaveTrace&) = delete;
-
     std::size_t Size() const { return times_.Size(); }
     bool Empty() const { return times_.Empty(); }
     // Milliseconds on the chart (time of day and days passed), ascending.
@@ -49,46 +43,47 @@ private:
     friend class WaveTraceBuilder;
 
     // From position `first` up to the next piece, the samples lie one after another from
-    // `samples` on.
+    // sample `sample` on: of the recording's samples, or of the trace's own with kOwnSample.
     struct Piece {
-        std::size_t first = 0;
-        const TriggerSample* samples = nullptr;
+        std::uint32_t first = 0;
+        std::uint32_t sample = 0;
     };
+    static constexpr std::uint32_t kOwnSample = std::uint32_t{1} << 31;
 
     // The piece that holds `position`.
     std::vector<Piece>::const_iterator PieceAt(std::size_t position) const;
+    const TriggerSample* SamplesOf(const Piece& piece) const;
     std::size_t EndOf(std::vector<Piece>::const_iterator piece) const;
     MinMax Scan(int channel, std::size_t begin, std::size_t end) const;
     void BuildPyramids();
 
     SampleTimes times_;
     std::vector<Piece> pieces_;
-    std::vector<TriggerSample> ownSamples_; // samples given by value
+    const TriggerSample* recordingSamples_ = nullptr; // read in place
+    std::vector<TriggerSample> ownSamples_;           // given by value
     std::array<MinMaxPyramid, kChannels> pyramids_;
 };
 
 // Collects samples in list order (off the UI thread if need be) and builds the trace.
 class WaveTraceBuilder {
 public:
+    WaveTraceBuilder() = default;
+    // With the samples of a recording, which AppendSamples reads in place: they must outlive
+    // the trace.
+    explicit WaveTraceBuilder(std::span<const TriggerSample> recordingSamples);
+
     // One sample, kept by the trace.
     void Append(std::uint64_t milliseconds, float x, float y, float z);
-    // Samples one millisecond apart from `milliseconds` on, read in place: they must outlive
-    // the trace.
+    // Samples of the recording, one millisecond apart from `milliseconds` on.
     void AppendSamples(std::uint64_t milliseconds, std::span<const TriggerSample> samples);
     // Puts the samples in time order (stable) and builds the pyramids.
     WaveTrace Build() &&;
 
 private:
-    // A piece while samples are still added: its samples lie in place, or in the trace's own
-    // samples from `own` on (which may still move as they grow).
-    struct PendingPiece {
-        std::size_t first = 0;
-        const TriggerSample* samples = nullptr;
-        std::size_t own = 0;
-    };
+    void AddToPieces(std::uint32_t sample, std::size_t count);
 
     WaveTrace trace_;
-    std::vector<PendingPiece> pieces_;
+    std::span<const TriggerSample> recordingSamples_;
 };
 
 } // namespace joltscope

@@ -50,7 +50,7 @@ TEST(WaveTraceBuilder, ReadsSamplesInPlaceWhateverTheirOrderInTheList) {
         float x, y, z;
     };
     std::vector<Listed> listed;
-    WaveTraceBuilder builder;
+    WaveTraceBuilder builder(samples);
     for (std::size_t burst = 0; burst < 100; ++burst) {
         const std::uint64_t second = MillisecondsOfDay(10, 0, 0) + burst * 2000 -
                                      (burst % 10 == 9 ? 3000 : 0);
