@@ -51,8 +51,9 @@ std::string TooLongError() {
 PlanResult PlanByDuration(const RecordingOptions& options, RandomSource& random) {
     const std::uint64_t duration = options.length.amount;
     if (duration < 1 || duration > kLongestTripSeconds)
-        return {{}, "the duration must be 1 to " + std::to_string(kLongestTripSeconds) +
-                        " seconds (" + std::to_string(kLongestTripDays) + " days)"};
+        return {{},
+                "the duration must be 1 to " + std::to_string(kLongestTripSeconds) + " seconds (" +
+                    std::to_string(kLongestTripDays) + " days)"};
     RecordingPlan plan;
     plan.durationSeconds = static_cast<std::uint32_t>(duration);
     plan.intervalSeconds = options.intervalSeconds;

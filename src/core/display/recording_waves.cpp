@@ -30,8 +30,7 @@ std::span<const TriggerSample> DrawnBurstSamples(const FileDesign& recording,
     return samples.first(std::min<std::size_t>(samples.size(), kMaxRowsPerBurst));
 }
 
-void AppendEntry(const FileDesign& recording, const EntryAtSecond& at,
-                 WaveTraceBuilder& builder) {
+void AppendEntry(const FileDesign& recording, const EntryAtSecond& at, WaveTraceBuilder& builder) {
     const DataPoint& entry = *at.entry;
     if (entry.HasBurst()) {
         builder.AppendSamples(at.second, DrawnBurstSamples(recording, entry));

@@ -195,8 +195,9 @@ WaveTrace WaveTraceBuilder::Build() && {
             const std::size_t to = stretch.begin + stretch.count;
             for (auto piece = trace.PieceAt(from); from < to; ++piece) {
                 const std::size_t stop = std::min(to, trace.EndOf(piece));
-                ordered.push_back({static_cast<std::uint32_t>(position),
-                                   piece->sample + static_cast<std::uint32_t>(from - piece->first)});
+                ordered.push_back(
+                    {static_cast<std::uint32_t>(position),
+                     piece->sample + static_cast<std::uint32_t>(from - piece->first)});
                 position += stop - from;
                 from = stop;
             }

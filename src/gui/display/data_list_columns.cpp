@@ -21,9 +21,12 @@ constexpr int kCellPadding = 16; // the grid's margins on either side of a text
 
 QList<int> DataListColumns::Widths(const QFont& titleFont, const QFont& cellFont) {
     // The longest texts a cell can hold: a time, a value of -16 g, a temperature of -100 °C.
-    const QStringList longestCells = {QStringLiteral("00:00:00"), QStringLiteral("-16.0000"),
-                                      QStringLiteral("-16.0000"), QStringLiteral("-16.0000"),
-                                      QStringLiteral("-100"),     QStringLiteral("100"),
+    const QStringList longestCells = {QStringLiteral("00:00:00"),
+                                      QStringLiteral("-16.0000"),
+                                      QStringLiteral("-16.0000"),
+                                      QStringLiteral("-16.0000"),
+                                      QStringLiteral("-100"),
+                                      QStringLiteral("100"),
                                       QString()};
     const QFontMetrics titles(titleFont);
     const QFontMetrics cells(cellFont);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/display/time_label_step.h"
-
 #include <string>
 #include <vector>
+
+#include "core/display/time_label_step.h"
 
 namespace joltscope {
 namespace {
@@ -52,8 +52,7 @@ TEST(TimeAxisLabels, ShowTheTimeOfDayAndADayMarkerWhereTheDayChanges) {
         {"over days",
          {At(0, 12), At(1, 0), At(1, 12), At(2, 0), At(2, 12), At(3, 0)},
          At(0, 11),
-         {"12:00:00", "00:00:00\n+1d", "12:00:00", "00:00:00\n+2d", "12:00:00",
-          "00:00:00\n+3d"}},
+         {"12:00:00", "00:00:00\n+1d", "12:00:00", "00:00:00\n+2d", "12:00:00", "00:00:00\n+3d"}},
         {"a view inside a later day marks its first tick shown",
          {At(2, 9), At(2, 10), At(2, 11)},
          At(2, 9, 30),

@@ -52,8 +52,8 @@ TEST(WaveTraceBuilder, ReadsSamplesInPlaceWhateverTheirOrderInTheList) {
     std::vector<Listed> listed;
     WaveTraceBuilder builder(samples);
     for (std::size_t burst = 0; burst < 100; ++burst) {
-        const std::uint64_t second = MillisecondsOfDay(10, 0, 0) + burst * 2000 -
-                                     (burst % 10 == 9 ? 3000 : 0);
+        const std::uint64_t second =
+            MillisecondsOfDay(10, 0, 0) + burst * 2000 - (burst % 10 == 9 ? 3000 : 0);
         const auto part = std::span(samples).subspan(burst * 1000, 1000);
         builder.AppendSamples(second, part);
         for (std::size_t k = 0; k < part.size(); ++k) {
