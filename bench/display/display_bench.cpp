@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -49,6 +50,13 @@ double CurrentRssBytes() {
     double resident = 0.0;
     statm >> pages >> resident;
     return resident * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// CPU time of the calling thread so far.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double PeakRssBytes() {
@@ -175,7 +183,9 @@ int main(int argc, char* argv[]) {
     const auto prepareWaves = [](LoadedRecording& recording) {
         recording.waves = std::make_shared<const WaveTrace>(BuildWaveTrace(recording.design));
     };
+    const double uiCpuBefore = ThreadCpuMilliseconds();
     std::unique_ptr<LoadedRecording> again = ReadRecording(file, tip, prepareWaves);
+    const double uiCpuWhileLoading = ThreadCpuMilliseconds() - uiCpuBefore;
     if (again == nullptr) {
         std::fprintf(stderr, "the recording did not open a second time\n");
         return 1;
@@ -193,8 +203,9 @@ int main(int argc, char* argv[]) {
 
     const double cli = CliMilliseconds(*path);
     std::printf("decode on the loading worker: %.0f ms, then waves in time order with their "
-                "pyramids: %.0f ms\n",
-                workerDecode, workerPrepare);
+                "pyramids: %.0f ms; the UI thread meanwhile used %.0f ms of processor time "
+                "(the reading tip)\n",
+                workerDecode, workerPrepare, uiCpuWhileLoading);
     std::printf("decode on the UI thread after Qt drew: %.0f ms%s\n", uiDecode,
                 opened ? "" : " (failed)");
     std::printf("joltscope-cli info, whole run: %.0f ms (target: the program's decode no slower)\n",
