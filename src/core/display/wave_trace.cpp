@@ -38,10 +38,20 @@ AddToBlock(const TriggerSample* samples, std::size_t count, std::size_t block, B
 } // namespace
 
 std::vector<WaveTrace::Piece>::const_iterator WaveTrace::PieceAt(std::size_t position) const {
-    const auto after =
-        std::upper_bound(pieces_.begin(), pieces_.end(), position,
-                         [](std::size_t p, const Piece& piece) { return p < piece.first; });
-    return after - 1;
+    const std::size_t block = position / MinMaxPyramid::kBaseBlock;
+    if (pieceOfBlock_.empty()) {
+        const auto after =
+            std::upper_bound(pieces_.begin(), pieces_.end(), position,
+                             [](std::size_t p, const Piece& piece) { return p < piece.first; });
+        return after - 1;
+    }
+    // From the piece of the block's first sample (or of the last block's, past the last full
+    // block), on through the few pieces that may begin within the block.
+    auto piece = pieces_.begin() + pieceOfBlock_[std::min(block, pieceOfBlock_.size() - 1)];
+    while (piece + 1 != pieces_.end() && (piece + 1)->first <= position) {
+        ++piece;
+    }
+    return piece;
 }
 
 const TriggerSample* WaveTrace::SamplesOf(const Piece& piece) const {
@@ -86,6 +96,7 @@ void WaveTrace::FirstAtOrAfter(std::span<const std::uint64_t> times,
 
 std::size_t WaveTrace::Bytes() const {
     std::size_t bytes = times_.Bytes() + pieces_.capacity() * sizeof(Piece) +
+                        pieceOfBlock_.capacity() * sizeof(std::uint32_t) +
                         ownSamples_.capacity() * sizeof(TriggerSample);
     for (const MinMaxPyramid& pyramid : pyramids_) {
         bytes += pyramid.Bytes();
@@ -102,9 +113,14 @@ void WaveTrace::BuildPyramids() {
         level.resize(blocks);
     }
     const std::size_t full = blocks * kBlock;
+    std::vector<std::uint32_t> pieceOfBlock(blocks);
     for (auto piece = pieces_.begin(); piece != pieces_.end() && piece->first < full; ++piece) {
         const std::size_t end = std::min(EndOf(piece), full);
         for (std::size_t position = piece->first; position < end;) {
+            if (position % kBlock == 0) {
+                pieceOfBlock[position / kBlock] =
+                    static_cast<std::uint32_t>(piece - pieces_.begin());
+            }
             const std::size_t stop = std::min(end, (position / kBlock + 1) * kBlock);
             AddToBlock(SamplesOf(*piece) + (position - piece->first), stop - position,
                        position / kBlock, base);
@@ -114,6 +130,7 @@ void WaveTrace::BuildPyramids() {
     for (int channel = 0; channel < kChannels; ++channel) {
         pyramids_[channel] = MinMaxPyramid(std::move(base[channel]));
     }
+    pieceOfBlock_ = std::move(pieceOfBlock);
 }
 
 WaveTraceBuilder::WaveTraceBuilder(std::span<const TriggerSample> recordingSamples)

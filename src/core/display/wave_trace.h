@@ -59,6 +59,9 @@ private:
 
     SampleTimes times_;
     std::vector<Piece> pieces_;
+    // The piece that holds the first sample of each block of MinMaxPyramid::kBaseBlock
+    // samples, so a repaint finds pieces without searching them all.
+    std::vector<std::uint32_t> pieceOfBlock_;
     const TriggerSample* recordingSamples_ = nullptr; // read in place
     std::vector<TriggerSample> ownSamples_;           // given by value
     std::array<MinMaxPyramid, kChannels> pyramids_;
