@@ -151,8 +151,8 @@ int main(int argc, char* argv[]) {
                 Milliseconds(painted - loadStart), Milliseconds(loaded - loadStart),
                 Milliseconds(painted - loaded));
     std::printf("peak RSS with the recording drawn: %.1f MB = %.2f x file size (target < 2); "
-                "%.1f MB before the load\n",
-                peakRss / 1e6, peakRss / fileBytes, rssBeforeLoad / 1e6);
+                "%.1f MB before the load, %.1f MB resident after the first paint\n",
+                peakRss / 1e6, peakRss / fileBytes, rssBeforeLoad / 1e6, CurrentRssBytes() / 1e6);
 
     QCustomPlot& chart = *window.findChild<QCustomPlot*>(QStringLiteral("Inital_Channel"));
     const QCPRange full = chart.xAxis->range();

@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 #include "core/display/instant.h"
 #include "core/display/recording_waves.h"
 #include "core/recordings/file_design.h"
@@ -24,8 +26,14 @@ QCPGraph& Graph(const QCustomPlot& chart, const QString& name) {
 }
 
 void SetPoints(QCPGraph& series, QVector<QCPGraphData> points) {
-    // The chart keeps a series in time order, as a time-axis line series does.
-    series.data()->set(points, false);
+    // The chart keeps a series in time order, as a time-axis line series does. Points in
+    // order already (the usual case) are handed over without a second copy.
+    const auto earlier = [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; };
+    if (!std::is_sorted(points.cbegin(), points.cend(), earlier)) {
+        std::stable_sort(points.begin(), points.end(), earlier);
+    }
+    points.squeeze();
+    series.data()->set(points, true);
     series.setVisible(true);
 }
 
