@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/display/instant.h"
+#include "core/display/time_order.h"
 #include "core/recordings/data_rows.h"
 #include "core/recordings/file_design.h"
 
@@ -93,8 +94,8 @@ void AppendSharedSecond(const FileDesign& recording, std::span<const EntryAtSeco
 
 // The samples of an entry lie within its own second, so entries of different seconds never
 // interleave: putting the few entries in order of their second puts their samples in time
-// order, without sorting millions of samples. Counted in days, a recording's entries are in
-// order already but for a clock set back, so the sort is skipped after one look. Burst
+// order, without sorting millions of samples. Counted in days, a recording's entries are
+// nearly in order (a burst closes after the seconds it took), so one pass orders them. Burst
 // samples are read in place, from the recording.
 WaveTrace BuildWaveTrace(const FileDesign& recording) {
     std::vector<EntryAtSecond> entries;
@@ -104,12 +105,9 @@ WaveTrace BuildWaveTrace(const FileDesign& recording) {
             entries.push_back({ChartMilliseconds(entry.time, days.DayAt(entries.size())), &entry});
         }
     }
-    const auto earlier = [](const EntryAtSecond& a, const EntryAtSecond& b) {
-        return a.second < b.second;
-    };
-    if (!std::is_sorted(entries.begin(), entries.end(), earlier)) {
-        std::stable_sort(entries.begin(), entries.end(), earlier);
-    }
+    SortNearlyInOrder(
+        entries.begin(), entries.end(),
+        [](const EntryAtSecond& a, const EntryAtSecond& b) { return a.second < b.second; });
 
     WaveTraceBuilder builder(recording.GetTriggerSamples());
     std::vector<EntryCursor> sharedSecond;

@@ -6,6 +6,7 @@
 
 #include "core/display/instant.h"
 #include "core/display/recording_waves.h"
+#include "core/display/time_order.h"
 #include "core/recordings/file_design.h"
 #include "gui/display/chart_setup.h"
 #include "gui/display/wave_lod_graph.h"

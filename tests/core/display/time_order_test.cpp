@@ -66,5 +66,27 @@ TEST(ApplyStretches, LaysTheStretchesEndToEnd) {
     EXPECT_EQ(values, (std::vector<float>{2.5F, 3.5F, 0.5F, 1.5F}));
 }
 
+TEST(SortNearlyInOrder, AgreesWithAStableSortHoweverFarElementsLieFromTheirPlace) {
+    std::mt19937 random(9);
+    struct Element {
+        std::uint32_t key;
+        std::size_t listed;
+        bool operator==(const Element&) const = default;
+    };
+    // Elements a few places late (bursts closing after their seconds), and ones far away.
+    for (const std::uint32_t farthest : {0U, 3U, 63U, 64U, 65U, 500U, 100'000U}) {
+        std::vector<Element> elements;
+        for (std::size_t i = 0; i < 5000; ++i) {
+            const std::uint32_t back = farthest == 0 ? 0 : random() % (farthest + 1);
+            elements.push_back({static_cast<std::uint32_t>(i * 2 + 200'000) - back, i});
+        }
+        std::vector<Element> expected = elements;
+        const auto less = [](const Element& a, const Element& b) { return a.key < b.key; };
+        std::stable_sort(expected.begin(), expected.end(), less);
+        SortNearlyInOrder(elements.begin(), elements.end(), less);
+        EXPECT_EQ(elements, expected) << "elements up to " << farthest << " back";
+    }
+}
+
 } // namespace
 } // namespace joltscope
