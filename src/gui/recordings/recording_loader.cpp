@@ -15,9 +15,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The tip's progress bar moves this often at most: each move repaints the tip on the UI thread,
-// which would otherwise take a processor from the decode (a thousand moves made the decode in
-// the program take twice as long as joltscope-cli's on two processors).
+// The tip's progress bar moves this often at most: each move repaints the tip on the UI
+// thread, and a user sees no difference between this and a move per thousandth of the file.
 constexpr auto progressInterval = std::chrono::milliseconds(50);
 
 // Hands the decode's progress to the tip, a few times a second so the UI thread is not flooded.
