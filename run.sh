@@ -23,6 +23,11 @@ program_help=$(QT_QPA_PLATFORM=offscreen timeout 5 build/src/gui/joltscope --hel
 if [[ $program_help == *--card* ]]; then
     program_args+=(--card "$demo_card")
 fi
+# The first demo recording opens at once, so a newcomer sees waves.
+first_recording=$(find "$demo_card" -maxdepth 1 -name '*.BIN' | sort | head -n 1)
+if [[ -n $first_recording ]]; then
+    program_args+=("$first_recording")
+fi
 
 # A simulated recorder on a pseudo-terminal, for the device settings window; it stops
 # when this script ends.

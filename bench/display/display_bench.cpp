@@ -1,13 +1,13 @@
-// The program with the 200 MB generated recording (about 17 million trigger samples), on the
-// offscreen platform in a 1600 x 900 window. Prints:
+// The program with the 200 MB generated recording of a five-day trip (about 16 million trigger
+// samples, five midnights), on the offscreen platform in a 1600 x 900 window. Prints:
 // - the time from LoadRecording to the first complete paint of the window;
 // - the peak resident memory with the recording drawn, against the file size;
 // - repaints of the all-waves chart: the full view, a view of 1 % of the time range, and one
 //   pan step, in the window and rendered at 1600 x 900;
 // - the decode on the program's loading worker after Qt has drawn, the same decode on the UI
 //   thread, and joltscope-cli info on the same file (its whole run).
-// Targets: repaints under 20 ms, decode in the program as fast as in joltscope-cli, peak
-// memory under 3 x the file size.
+// Targets: open to first paint under 0.6 s, every repaint and pan step under 16 ms, decode in
+// the program as fast as in joltscope-cli, peak memory under 2 x the file size.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -35,7 +36,6 @@ namespace {
 using namespace joltscope;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint64_t kFileBytes = 200'000'000;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 900;
 
@@ -50,6 +50,13 @@ double CurrentRssBytes() {
     double resident = 0.0;
     statm >> pages >> resident;
     return resident * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// CPU time of the calling thread so far.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double PeakRssBytes() {
@@ -76,7 +83,7 @@ Spread TimeEach(int count, const std::function<void(int)>& step) {
 }
 
 void PrintRepaint(const char* what, Spread spread) {
-    std::printf("  %-44s %7.2f ms median, %7.2f ms worst  (target < 20 ms)\n", what, spread.median,
+    std::printf("  %-44s %7.2f ms median, %7.2f ms worst  (target < 16 ms)\n", what, spread.median,
                 spread.worst);
 }
 
@@ -106,7 +113,7 @@ void ReadIntoPageCache(const std::filesystem::path& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::optional<std::filesystem::path> path = bench::CachedRecording(kFileBytes);
+    const std::optional<std::filesystem::path> path = bench::CachedTripOfDays();
     if (!path) {
         return 1;
     }
@@ -143,9 +150,9 @@ int main(int argc, char* argv[]) {
                 "paint %.0f ms)\n",
                 Milliseconds(painted - loadStart), Milliseconds(loaded - loadStart),
                 Milliseconds(painted - loaded));
-    std::printf("peak RSS with the recording drawn: %.1f MB = %.2f x file size (target < 3); "
-                "%.1f MB before the load\n",
-                peakRss / 1e6, peakRss / fileBytes, rssBeforeLoad / 1e6);
+    std::printf("peak RSS with the recording drawn: %.1f MB = %.2f x file size (target < 2); "
+                "%.1f MB before the load, %.1f MB resident after the first paint\n",
+                peakRss / 1e6, peakRss / fileBytes, rssBeforeLoad / 1e6, CurrentRssBytes() / 1e6);
 
     QCustomPlot& chart = *window.findChild<QCustomPlot*>(QStringLiteral("Inital_Channel"));
     const QCPRange full = chart.xAxis->range();
@@ -176,7 +183,9 @@ int main(int argc, char* argv[]) {
     const auto prepareWaves = [](LoadedRecording& recording) {
         recording.waves = std::make_shared<const WaveTrace>(BuildWaveTrace(recording.design));
     };
+    const double uiCpuBefore = ThreadCpuMilliseconds();
     std::unique_ptr<LoadedRecording> again = ReadRecording(file, tip, prepareWaves);
+    const double uiCpuWhileLoading = ThreadCpuMilliseconds() - uiCpuBefore;
     if (again == nullptr) {
         std::fprintf(stderr, "the recording did not open a second time\n");
         return 1;
@@ -194,8 +203,9 @@ int main(int argc, char* argv[]) {
 
     const double cli = CliMilliseconds(*path);
     std::printf("decode on the loading worker: %.0f ms, then waves in time order with their "
-                "pyramids: %.0f ms\n",
-                workerDecode, workerPrepare);
+                "pyramids: %.0f ms; the UI thread meanwhile used %.0f ms of processor time "
+                "(the reading tip)\n",
+                workerDecode, workerPrepare, uiCpuWhileLoading);
     std::printf("decode on the UI thread after Qt drew: %.0f ms%s\n", uiDecode,
                 opened ? "" : " (failed)");
     std::printf("joltscope-cli info, whole run: %.0f ms (target: the program's decode no slower)\n",

@@ -71,7 +71,6 @@ struct Noise {
 // list, as a recorder whose clock was set back would write it, so the trace has to be sorted.
 WaveTraceBuilder MakeSamples(bool earlierBursts) {
     WaveTraceBuilder builder;
-    builder.Reserve(static_cast<std::size_t>(kBursts) * (kBurstSamples + kSecondsPerBurst - 1));
     Noise noise;
     for (int burst = 0; burst < kBursts; ++burst) {
         const int first = burst * kSecondsPerBurst;
@@ -124,23 +123,6 @@ void PrintRepaints(const char* title, QCustomPlot& chart, double first, double l
                 }));
 }
 
-// The best of a few builds of the three channels' pyramids, in ms.
-double PyramidBuild(const WaveTrace& trace) {
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = Clock::now();
-        std::size_t bytes = 0;
-        for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
-            bytes += MinMaxPyramid(trace.Values(channel)).Bytes();
-        }
-        best = std::min(best, MillisecondsSince(start));
-        if (bytes == 0) {
-            std::printf("(empty pyramids)\n");
-        }
-    }
-    return best;
-}
-
 void SetUpChart(QCustomPlot& chart, bool antialiased) {
     chart.resize(kWidth, kHeight);
     chart.yAxis->setRange(-16.0, 16.0);
@@ -173,7 +155,6 @@ int main(int argc, char* argv[]) {
     const auto trace = std::make_shared<const WaveTrace>(std::move(builder).Build());
     std::printf("building the trace        %8.1f ms  (in time order: pyramids)\n",
                 MillisecondsSince(start));
-    const double pyramidBeforeQt = PyramidBuild(*trace);
     std::printf("memory of the trace       %8.1f MiB (%.2f bytes per sample)\n",
                 trace->Bytes() / 1048576.0, static_cast<double>(trace->Bytes()) / trace->Size());
 
@@ -194,10 +175,14 @@ int main(int argc, char* argv[]) {
                                   : "level-of-detail graphs, aliased, 1600 x 900",
                       chart, first, last);
     }
-    std::printf("pyramids, 3 channels      %8.1f ms before Qt started, %.1f ms after it drew\n",
-                pyramidBeforeQt, PyramidBuild(*trace));
     const auto [rss, peak] = ProcessMemory();
     std::printf("process memory            %8.1f MiB resident, %.1f MiB peak\n", rss, peak);
+    // The same build once Qt has drawn: vector code must not slow down after Qt used it.
+    builder = MakeSamples(false);
+    start = Clock::now();
+    std::printf("samples per channel       %8zu\n", std::move(builder).Build().Size());
+    std::printf("building the trace        %8.1f ms  (in time order, after Qt drew)\n",
+                MillisecondsSince(start));
 
     if (withQcpGraph) {
         QCustomPlot chart;
@@ -208,7 +193,7 @@ int main(int argc, char* argv[]) {
             QVector<QCPGraphData> points(static_cast<qsizetype>(trace->Size()));
             for (std::size_t i = 0; i < trace->Size(); ++i) {
                 points[static_cast<qsizetype>(i)] = {InstantOfMilliseconds(trace->Times()[i]),
-                                                     trace->Values(channel)[i]};
+                                                     trace->Value(channel, i)};
             }
             graph->data()->set(points, true);
         }

@@ -15,19 +15,18 @@ fs::path CacheFolder() {
     return folder != nullptr ? fs::path(folder) : fs::temp_directory_path() / "joltscope-bench";
 }
 
-// The same options always give the same file, so a cached file of the right size is reused
-// (the generator meets a size to within one 12-byte record).
-std::optional<fs::path> CachedRecording(std::uint64_t bytes) {
+namespace {
+
+// The same options always give the same file, so a cached file of the expected size is reused.
+std::optional<fs::path> Cached(const std::string& name, const gen::RecordingOptions& options,
+                               std::uint64_t expectedBytes) {
     const fs::path folder = CacheFolder();
-    const fs::path path = folder / ("bench-" + std::to_string(bytes) + ".BIN");
+    const fs::path path = folder / name;
     std::error_code error;
     const std::uint64_t size = fs::file_size(path, error);
-    if (!error && size + 12 > bytes && size < bytes + 12)
+    if (!error && size + 12 > expectedBytes && size < expectedBytes + 12)
         return path;
     fs::create_directories(folder, error);
-    gen::RecordingOptions options;
-    options.seed = 2026;
-    options.length = {gen::LengthUnit::Bytes, bytes};
     std::printf("generating %s ...\n", path.c_str());
     std::fflush(stdout);
     const gen::GenerationResult result = gen::WriteRecording(options, path);
@@ -39,6 +38,26 @@ std::optional<fs::path> CachedRecording(std::uint64_t bytes) {
                 static_cast<unsigned long long>(result.summary.triggerSamples),
                 static_cast<unsigned long long>(result.summary.periodicSamples));
     return path;
+}
+
+} // namespace
+
+// The generator meets a size to within one 12-byte record.
+std::optional<fs::path> CachedRecording(std::uint64_t bytes) {
+    gen::RecordingOptions options;
+    options.seed = 2026;
+    options.length = {gen::LengthUnit::Bytes, bytes};
+    return Cached("bench-" + std::to_string(bytes) + ".BIN", options, bytes);
+}
+
+std::optional<fs::path> CachedTripOfDays() {
+    gen::RecordingOptions options;
+    options.seed = 2026;
+    options.length = {gen::LengthUnit::Seconds, 5 * gen::kSecondsPerDay};
+    options.shocks = 3385;
+    options.burstSamples = 4800;
+    constexpr std::uint64_t kBytes = 200'297'728; // what these options give
+    return Cached("bench-5-days.BIN", options, kBytes);
 }
 
 } // namespace joltscope::bench

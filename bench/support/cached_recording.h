@@ -14,4 +14,9 @@ std::filesystem::path CacheFolder();
 // not hold it; nothing when it cannot be written.
 std::optional<std::filesystem::path> CachedRecording(std::uint64_t bytes);
 
+// The path of a generated recording of about 200 MB whose trip lasts five days, so its clock
+// passes midnight five times: 16 million trigger samples in 3385 shocks and a periodic sample
+// every second.
+std::optional<std::filesystem::path> CachedTripOfDays();
+
 } // namespace joltscope::bench

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Opens a generated recording in both editions under Xvfb and saves the main window on each of
+# Opens generated recordings in both editions under Xvfb and saves the main window on each of
 # the four chart tabs (--screenshot-tabs); checks that every picture was written and that the
-# charts differ from tab to tab.
+# charts differ from tab to tab. The recordings: a half-hour trip (into OUT_DIR/en and /zh), a
+# trip of two hours across midnight (OUT_DIR/midnight/…) and one of three days (OUT_DIR/days/…).
 # Usage: tab_screenshots_test.sh ENGLISH_BINARY CHINESE_BINARY GENERATOR OUT_DIR
 set -euo pipefail
 english=$1 chinese=$2 generator=$3 out=$4
@@ -13,29 +14,41 @@ fail() {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$generator" recording "$work/20150611.BIN" --seed 7 --duration 1800 >/dev/null
-"$generator" recording "$work/20150611-zh.BIN" --seed 7 --duration 1800 --chinese >/dev/null
 
 tabs=(tab0-TabSheet_Vibration tab1-TabSheet_Tempture tab2-TabSheet_Huminity tab3-TabSheet_FFT)
-for edition in en zh; do
-    binary=$english recording="$work/20150611.BIN"
-    if [[ $edition == zh ]]; then
-        binary=$chinese recording="$work/20150611-zh.BIN"
-    fi
-    rm -rf "${out:?}/$edition"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
-        "$binary" "$recording" --screenshot-tabs "$out/$edition" ||
-        fail "$edition edition exited with $?"
-    for tab in "${tabs[@]}"; do
-        picture="$out/$edition/$tab.png"
-        [[ -f $picture ]] || fail "$edition edition saved no $tab.png"
-        bytes=$(stat -c %s "$picture")
-        # An empty chart compresses to little; a drawn recording takes far more.
-        ((bytes > 40000)) || fail "$picture has only $bytes bytes"
+
+# shoot FOLDER GENERATOR_OPTIONS…: both editions of one generated trip.
+shoot() {
+    local folder=$1
+    shift
+    "$generator" recording "$work/20150611.BIN" --seed 7 "$@" >/dev/null
+    "$generator" recording "$work/20150611-zh.BIN" --seed 7 "$@" --chinese >/dev/null
+    for edition in en zh; do
+        local binary=$english recording="$work/20150611.BIN"
+        if [[ $edition == zh ]]; then
+            binary=$chinese recording="$work/20150611-zh.BIN"
+        fi
+        rm -rf "${folder:?}/$edition"
+        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
+            "$binary" "$recording" --screenshot-tabs "$folder/$edition" ||
+            fail "$edition edition exited with $?"
+        for tab in "${tabs[@]}"; do
+            local picture="$folder/$edition/$tab.png"
+            [[ -f $picture ]] || fail "$edition edition saved no $tab.png"
+            local bytes
+            bytes=$(stat -c %s "$picture")
+            # An empty chart compresses to little; a drawn recording takes far more.
+            ((bytes > 40000)) || fail "$picture has only $bytes bytes"
+        done
+        for ((i = 1; i < ${#tabs[@]}; ++i)); do
+            if cmp -s "$folder/$edition/${tabs[0]}.png" "$folder/$edition/${tabs[i]}.png"; then
+                fail "$edition: ${tabs[i]} looks like ${tabs[0]}"
+            fi
+        done
     done
-    for ((i = 1; i < ${#tabs[@]}; ++i)); do
-        cmp -s "$out/$edition/${tabs[0]}.png" "$out/$edition/${tabs[i]}.png" &&
-            fail "$edition: ${tabs[i]} looks like ${tabs[0]}"
-    done
-done
-echo "PASS: both editions saved their four chart tabs into $out"
+}
+
+shoot "$out" --duration 1800
+shoot "$out/midnight" --duration 7200 --midnight
+shoot "$out/days" --duration 259200 --shocks 90
+echo "PASS: both editions saved their four chart tabs of three trips into $out"

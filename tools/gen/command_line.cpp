@@ -17,7 +17,7 @@ second. The same options and seed always give the same bytes.
 
 Options of recording:
   --seed N              random seed (default 1)
-  --duration SECONDS    length of the trip (default 600)
+  --duration SECONDS    length of the trip (default 600, up to 60 days)
   --trigger-samples N   length as the number of trigger samples in all bursts
   --size BYTES          length as the file size, met to within one 12-byte record
   --start hh:mm:ss      time of day of the first sample (default 08:00:00)

@@ -29,14 +29,16 @@ int Run(const RecordingCommand& command) {
     }
     const RecordingSummary& summary = result.summary;
     const std::uint32_t last = summary.startSecondOfDay + summary.durationSeconds - 1;
+    const std::uint32_t days = last / kSecondsPerDay;
+    const std::string dayMarker = days > 0 ? " (+" + std::to_string(days) + "d)" : "";
     std::printf("%s: %llu bytes, %llu periodic samples, %llu trigger samples in %llu shocks, "
-                "%s to %s\n",
+                "%s to %s%s\n",
                 command.output.c_str(), static_cast<unsigned long long>(summary.bytes),
                 static_cast<unsigned long long>(summary.periodicSamples),
                 static_cast<unsigned long long>(summary.triggerSamples),
                 static_cast<unsigned long long>(summary.shocks),
                 TimeOfDayText(summary.startSecondOfDay).c_str(),
-                TimeOfDayText(last % kSecondsPerDay).c_str());
+                TimeOfDayText(last % kSecondsPerDay).c_str(), dayMarker.c_str());
     return 0;
 }
 

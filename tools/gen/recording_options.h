@@ -13,6 +13,9 @@ namespace joltscope::gen {
 // Trigger samples per second of a burst.
 inline constexpr std::uint32_t kTriggerRate = 3200;
 inline constexpr std::uint32_t kSecondsPerDay = 86400;
+// A trip may ride for days; the recorder's clock wraps at every midnight.
+inline constexpr std::uint32_t kLongestTripDays = 60;
+inline constexpr std::uint32_t kLongestTripSeconds = kLongestTripDays * kSecondsPerDay;
 
 // The length of a recording is given in one of three ways.
 enum class LengthUnit {

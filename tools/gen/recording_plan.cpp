@@ -42,16 +42,18 @@ std::uint32_t DrawGap(RandomSource& random) {
 }
 
 std::string TooLongError() {
-    return "the recording would last more than one day (86400 seconds); choose a smaller length "
-           "or longer bursts";
+    return "the recording would last more than " + std::to_string(kLongestTripDays) +
+           " days; choose a smaller length or longer bursts";
 }
 
 // A given number of shocks spread over a given duration: each falls somewhere in its own
 // equal share of the time.
 PlanResult PlanByDuration(const RecordingOptions& options, RandomSource& random) {
     const std::uint64_t duration = options.length.amount;
-    if (duration < 1 || duration > kSecondsPerDay)
-        return {{}, "the duration must be 1 to 86400 seconds"};
+    if (duration < 1 || duration > kLongestTripSeconds)
+        return {{},
+                "the duration must be 1 to " + std::to_string(kLongestTripSeconds) + " seconds (" +
+                    std::to_string(kLongestTripDays) + " days)"};
     RecordingPlan plan;
     plan.durationSeconds = static_cast<std::uint32_t>(duration);
     plan.intervalSeconds = options.intervalSeconds;
@@ -94,7 +96,7 @@ PlanResult PlanByTriggerSamples(const RecordingOptions& options, RandomSource& r
         options.shocks.value_or(std::max<std::uint64_t>(1, total / options.burstSamples));
     if (shocks < 1 || shocks > total)
         return {{}, "the number of shocks must be 1 to the number of trigger samples"};
-    if (shocks > kSecondsPerDay)
+    if (shocks > kLongestTripSeconds)
         return {{}, TooLongError()};
 
     // Every shock gets one sample, the rest is shared in proportion to random weights.
@@ -118,14 +120,14 @@ PlanResult PlanByTriggerSamples(const RecordingOptions& options, RandomSource& r
         const auto samples = static_cast<std::uint32_t>(1 + sharedUpToHere - sharedSoFar);
         sharedSoFar = sharedUpToHere;
         const std::uint64_t startSecond = cursor + DrawGap(random);
-        if (startSecond >= kSecondsPerDay)
+        if (startSecond >= kLongestTripSeconds)
             return {{}, TooLongError()};
         plan.shocks.push_back(MakeShock(static_cast<std::uint32_t>(startSecond),
                                         DrawStartSample(random), samples, random));
         cursor = plan.shocks.back().LastSecond() + 1;
     }
     const std::uint64_t duration = cursor + DrawGap(random);
-    if (duration > kSecondsPerDay)
+    if (duration > kLongestTripSeconds)
         return {{}, TooLongError()};
     plan.durationSeconds = static_cast<std::uint32_t>(duration);
     return {plan, {}};
@@ -156,14 +158,14 @@ PlanResult PlanBySize(const RecordingOptions& options, RandomSource& random) {
         remaining -= periodic;
         const auto samples = static_cast<std::uint32_t>(
             std::min<std::uint64_t>(remaining, random.Integer(lengths.shortest, lengths.longest)));
-        if (startSecond >= kSecondsPerDay)
+        if (startSecond >= kLongestTripSeconds)
             return {{}, TooLongError()};
         plan.shocks.push_back(MakeShock(static_cast<std::uint32_t>(startSecond),
                                         DrawStartSample(random), samples, random));
         remaining -= samples;
         cursor = plan.shocks.back().LastSecond() + 1;
     }
-    if (cursor > kSecondsPerDay)
+    if (cursor > kLongestTripSeconds)
         return {{}, TooLongError()};
     plan.durationSeconds = static_cast<std::uint32_t>(cursor);
     return {plan, {}};
@@ -228,7 +230,9 @@ PlanResult PlanRecording(const RecordingOptions& options) {
     } else if (plan.durationSeconds < 2) {
         return {{}, "a recording must last at least 2 seconds to cross midnight"};
     } else {
-        plan.startSecondOfDay = kSecondsPerDay - plan.durationSeconds / 2;
+        // The middle of the trip falls on a midnight, also for trips of days.
+        plan.startSecondOfDay =
+            (kSecondsPerDay - plan.durationSeconds / 2 % kSecondsPerDay) % kSecondsPerDay;
     }
     return result;
 }

@@ -22,4 +22,15 @@ std::string FormatClock(const ClockTime& time) {
     return text;
 }
 
+DayAndClock DayAndClockOfInstant(double instant) {
+    ClockTime clock = ClockTimeOfInstant(instant);
+    const int day = clock.hour / 24;
+    clock.hour %= 24;
+    return {day, clock};
+}
+
+std::string DayMarker(int day) {
+    return day > 0 ? "+" + std::to_string(day) + "d" : std::string();
+}
+
 } // namespace joltscope

@@ -15,8 +15,9 @@ constexpr std::uint32_t MillisecondsOfDay(int hour, int minute, int second, int 
     return static_cast<std::uint32_t>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond);
 }
 
-constexpr double InstantOfMilliseconds(std::uint32_t millisecondsOfDay) {
-    return millisecondsOfDay / kMillisecondsPerDay;
+// Milliseconds from the first midnight; a day later is one more.
+constexpr double InstantOfMilliseconds(std::uint64_t milliseconds) {
+    return static_cast<double>(milliseconds) / kMillisecondsPerDay;
 }
 
 struct ClockTime {
@@ -34,5 +35,19 @@ ClockTime ClockTimeOfInstant(double instant);
 
 // "hh:mm:ss", two digits each.
 std::string FormatClock(const ClockTime& time);
+
+// An instant of a chart that runs on over midnight, as its day (midnights passed since the
+// recording's first day) and its time of day.
+struct DayAndClock {
+    int day = 0;
+    ClockTime clock; // hours 0 to 23
+
+    bool operator==(const DayAndClock&) const = default;
+};
+
+DayAndClock DayAndClockOfInstant(double instant);
+
+// The day marker of a day after the first: "+1d", "+2d" ...; empty for the first day.
+std::string DayMarker(int day);
 
 } // namespace joltscope

@@ -46,7 +46,14 @@ BaseLevel(std::span<const float> values) {
 } // namespace
 
 MinMaxPyramid::MinMaxPyramid(std::span<const float> values) {
-    std::vector<MinMax> level = BaseLevel(values);
+    BuildUpperLevels(BaseLevel(values));
+}
+
+MinMaxPyramid::MinMaxPyramid(std::vector<MinMax> baseLevel) {
+    BuildUpperLevels(std::move(baseLevel));
+}
+
+void MinMaxPyramid::BuildUpperLevels(std::vector<MinMax> level) {
     while (!level.empty()) {
         std::vector<MinMax> upper(level.size() / 2);
         for (std::size_t block = 0; block < upper.size(); ++block) {
@@ -60,29 +67,8 @@ MinMaxPyramid::MinMaxPyramid(std::span<const float> values) {
 
 MinMax MinMaxPyramid::Query(std::span<const float> values, std::size_t begin,
                             std::size_t end) const {
-    std::size_t firstBlock = (begin + kBaseBlock - 1) / kBaseBlock;
-    std::size_t endBlock = end / kBaseBlock;
-    if (levels_.empty() || firstBlock >= endBlock) {
-        return ScanValues(values, begin, end);
-    }
-    MinMax extremes = ScanValues(values, begin, firstBlock * kBaseBlock);
-    extremes.Add(ScanValues(values, endBlock * kBaseBlock, end));
-    // Climb the levels: an odd block at either end is taken whole at this level, the rest
-    // pairs up into blocks of the next.
-    for (const std::vector<MinMax>& level : levels_) {
-        if (firstBlock >= endBlock) {
-            break;
-        }
-        if (firstBlock % 2 == 1) {
-            extremes.Add(level[firstBlock++]);
-        }
-        if (endBlock % 2 == 1) {
-            extremes.Add(level[--endBlock]);
-        }
-        firstBlock /= 2;
-        endBlock /= 2;
-    }
-    return extremes;
+    return Query(begin, end,
+                 [values](std::size_t a, std::size_t b) { return ScanValues(values, a, b); });
 }
 
 std::size_t MinMaxPyramid::Bytes() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/display/instant.h"
+#include "core/display/time_order.h"
 #include "core/recordings/data_rows.h"
 #include "core/recordings/file_design.h"
 
@@ -12,32 +13,80 @@ std::uint32_t MillisecondsOf(TimeOfDay time, int millisecond) {
     return MillisecondsOfDay(time.hour, time.minute, time.second, millisecond);
 }
 
+std::uint64_t ChartMilliseconds(TimeOfDay time, std::uint32_t day, int millisecond) {
+    constexpr std::uint64_t kMillisecondsPerClockDay = 86'400'000;
+    return day * kMillisecondsPerClockDay + MillisecondsOf(time, millisecond);
+}
+
 namespace {
 
 struct EntryAtSecond {
-    std::uint32_t second = 0; // milliseconds of the day at the entry's whole second
+    std::uint64_t second = 0; // chart milliseconds at the entry's whole second
     const DataPoint* entry = nullptr;
 };
 
-struct TimedSample {
-    std::uint32_t milliseconds = 0;
-    float x = 0.0F;
-    float y = 0.0F;
-    float z = 0.0F;
+std::span<const TriggerSample> DrawnBurstSamples(const FileDesign& recording,
+                                                 const DataPoint& entry) {
+    const auto samples = recording.GetBurstSamples(entry.burst);
+    return samples.first(std::min<std::size_t>(samples.size(), kMaxRowsPerBurst));
+}
+
+void AppendEntry(const FileDesign& recording, const EntryAtSecond& at, WaveTraceBuilder& builder) {
+    const DataPoint& entry = *at.entry;
+    if (entry.HasBurst()) {
+        builder.AppendSamples(at.second, DrawnBurstSamples(recording, entry));
+    } else {
+        builder.Append(at.second, entry.x, entry.y, entry.z);
+    }
+}
+
+// The samples of one entry still to be laid out: one millisecond apart from `next` on.
+struct EntryCursor {
+    std::uint64_t next = 0;
+    std::size_t taken = 0;
+    std::size_t count = 0;
+    const DataPoint* entry = nullptr;
+    std::span<const TriggerSample> burst;
 };
 
-// Calls add(milliseconds, x, y, z) for each drawn sample of an entry, in order.
-template <class Add>
-void ForEachSample(const FileDesign& recording, const EntryAtSecond& at, Add add) {
-    const DataPoint& entry = *at.entry;
-    if (!entry.HasBurst()) {
-        add(at.second, entry.x, entry.y, entry.z);
-        return;
+// Entries that share a second: their samples merged by millisecond, equal times in list order.
+// The entry whose next sample comes first gives every sample before the next one of the
+// others, so a burst and a periodic sample of its second take three pieces, not a thousand.
+void AppendSharedSecond(const FileDesign& recording, std::span<const EntryAtSecond> entries,
+                        std::vector<EntryCursor>& cursors, WaveTraceBuilder& builder) {
+    cursors.clear();
+    for (const EntryAtSecond& at : entries) {
+        const auto burst = at.entry->HasBurst() ? DrawnBurstSamples(recording, *at.entry)
+                                                : std::span<const TriggerSample>();
+        cursors.push_back({at.second, 0, at.entry->HasBurst() ? burst.size() : 1, at.entry, burst});
     }
-    const auto samples = recording.GetBurstSamples(entry.burst);
-    const std::size_t drawn = std::min<std::size_t>(samples.size(), kMaxRowsPerBurst);
-    for (std::size_t k = 0; k < drawn; ++k) {
-        add(at.second + static_cast<std::uint32_t>(k), samples[k].x, samples[k].y, samples[k].z);
+    for (;;) {
+        // The first of the earliest, in list order.
+        EntryCursor* front = nullptr;
+        for (EntryCursor& cursor : cursors) {
+            if (cursor.taken < cursor.count && (front == nullptr || cursor.next < front->next)) {
+                front = &cursor;
+            }
+        }
+        if (front == nullptr) {
+            return;
+        }
+        // Up to the next sample of another entry; an entry later in the list goes after this
+        // one's samples of the same time.
+        std::uint64_t end = front->next + (front->count - front->taken);
+        for (const EntryCursor& other : cursors) {
+            if (&other != front && other.taken < other.count) {
+                end = std::min(end, &other < front ? other.next : other.next + 1);
+            }
+        }
+        const auto taken = static_cast<std::size_t>(end - front->next);
+        if (front->entry->HasBurst()) {
+            builder.AppendSamples(front->next, front->burst.subspan(front->taken, taken));
+        } else {
+            builder.Append(front->next, front->entry->x, front->entry->y, front->entry->z);
+        }
+        front->taken += taken;
+        front->next = end;
     }
 }
 
@@ -45,77 +94,56 @@ void ForEachSample(const FileDesign& recording, const EntryAtSecond& at, Add add
 
 // The samples of an entry lie within its own second, so entries of different seconds never
 // interleave: putting the few entries in order of their second puts their samples in time
-// order, without sorting millions of samples, and the trace builder never needs a list of
-// every time to order them. Entries that share a second have their samples merged by
-// millisecond, equal times keeping list order.
+// order, without sorting millions of samples. Counted in days, a recording's entries are
+// nearly in order (a burst closes after the seconds it took), so one pass orders them. Burst
+// samples are read in place, from the recording.
 WaveTrace BuildWaveTrace(const FileDesign& recording) {
     std::vector<EntryAtSecond> entries;
-    std::size_t samples = 0;
+    const EntryDays& days = recording.GetEntryDays();
     for (const HourGroup& group : recording.GetHourGroups()) {
         for (const DataPoint& entry : group) {
-            entries.push_back({MillisecondsOf(entry.time), &entry});
-            samples += entry.HasBurst() ? std::min(recording.GetBursts()[entry.burst].sampleCount,
-                                                   kMaxRowsPerBurst)
-                                        : 1;
+            entries.push_back({ChartMilliseconds(entry.time, days.DayAt(entries.size())), &entry});
         }
     }
-    std::stable_sort(
+    SortNearlyInOrder(
         entries.begin(), entries.end(),
         [](const EntryAtSecond& a, const EntryAtSecond& b) { return a.second < b.second; });
 
-    WaveTraceBuilder builder;
-    builder.Reserve(samples);
-    const auto append = [&builder](std::uint32_t milliseconds, float x, float y, float z) {
-        builder.Append(milliseconds, x, y, z);
-    };
-    std::vector<TimedSample> sharedSecond;
+    WaveTraceBuilder builder(recording.GetTriggerSamples());
+    std::vector<EntryCursor> sharedSecond;
     for (std::size_t first = 0; first < entries.size();) {
         std::size_t end = first + 1;
         while (end < entries.size() && entries[end].second == entries[first].second) {
             ++end;
         }
         if (end == first + 1) {
-            ForEachSample(recording, entries[first], append);
+            AppendEntry(recording, entries[first], builder);
         } else {
-            // Each entry's samples are in order already: merge them in one entry at a time.
-            sharedSecond.clear();
-            for (std::size_t i = first; i < end; ++i) {
-                const auto merged = static_cast<std::ptrdiff_t>(sharedSecond.size());
-                ForEachSample(
-                    recording, entries[i],
-                    [&sharedSecond](std::uint32_t milliseconds, float x, float y, float z) {
-                        sharedSecond.push_back({milliseconds, x, y, z});
-                    });
-                std::inplace_merge(sharedSecond.begin(), sharedSecond.begin() + merged,
-                                   sharedSecond.end(),
-                                   [](const TimedSample& a, const TimedSample& b) {
-                                       return a.milliseconds < b.milliseconds;
-                                   });
-            }
-            for (const TimedSample& sample : sharedSecond) {
-                builder.Append(sample.milliseconds, sample.x, sample.y, sample.z);
-            }
+            AppendSharedSecond(recording, std::span(entries).subspan(first, end - first),
+                               sharedSecond, builder);
         }
         first = end;
     }
     return std::move(builder).Build();
 }
 
-SpectrumPoints SelectSpectrumPoints(std::span<const DataPoint> peakFrequencies) {
+SpectrumPoints SelectSpectrumPoints(std::span<const DataPoint> peakFrequencies,
+                                    const EntryDays& days) {
     SpectrumPoints points;
-    float largestZ = -1.0F;
-    for (const DataPoint& entry : peakFrequencies) {
+    float largest = -1.0F;
+    for (std::size_t i = 0; i < peakFrequencies.size(); ++i) {
+        const DataPoint& entry = peakFrequencies[i];
         if (entry.x >= kSpectrumDrawingLimit || entry.y >= kSpectrumDrawingLimit ||
             entry.z >= kSpectrumDrawingLimit) {
             continue;
         }
-        points.milliseconds.push_back(MillisecondsOf(entry.time));
+        points.milliseconds.push_back(ChartMilliseconds(entry.time, days.DayAt(i)));
         points.x.push_back(entry.x);
         points.y.push_back(entry.y);
         points.z.push_back(entry.z);
-        largestZ = std::max(largestZ, entry.z);
+        largest = std::max({largest, entry.x, entry.y, entry.z});
     }
-    points.valueRange = {-2.0, 2.0 * largestZ};
+    points.valueRange = {-2.0, 2.0 * largest};
     return points;
 }
 

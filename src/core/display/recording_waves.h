@@ -9,20 +9,24 @@
 #include "core/display/view_geometry.h"
 #include "core/display/wave_trace.h"
 #include "core/recordings/data_point.h"
+#include "core/recordings/recording_days.h"
 
 namespace joltscope {
 
 class FileDesign;
 
 // Every periodic entry at its whole second and every burst sample k (at most 1000) at its
-// burst's second plus k milliseconds. Builds the pyramids too: run it off the UI thread.
+// burst's second plus k milliseconds, each on its day (ChartMilliseconds). Builds the pyramids
+// too: run it off the UI thread. The trace reads the burst samples where the recording keeps
+// them: the recording must outlive it.
 WaveTrace BuildWaveTrace(const FileDesign& recording);
 
 // Peak frequencies as the spectrum chart shows them: entries with a frequency of 800 Hz or
 // more in any channel are left out whole. The value range runs from -2 to twice the largest
-// Z drawn (-1 when nothing is drawn), so X and Y peaks above it need zooming out.
+// frequency drawn in any of the three channels (-1 when nothing is drawn), so every drawn
+// peak lies inside the view.
 struct SpectrumPoints {
-    std::vector<std::uint32_t> milliseconds; // of the day
+    std::vector<std::uint64_t> milliseconds; // on the chart (ChartMilliseconds)
     std::vector<float> x;
     std::vector<float> y;
     std::vector<float> z;
@@ -31,9 +35,15 @@ struct SpectrumPoints {
 
 inline constexpr float kSpectrumDrawingLimit = 800.0F; // Hz
 
-SpectrumPoints SelectSpectrumPoints(std::span<const DataPoint> peakFrequencies);
+// `days` are those of the entries (FileDesign::GetPeakFrequencyDays()).
+SpectrumPoints SelectSpectrumPoints(std::span<const DataPoint> peakFrequencies,
+                                    const EntryDays& days = {});
 
 // Milliseconds of the day of an entry's time; hour 24 gives the end of the day.
 std::uint32_t MillisecondsOf(TimeOfDay time, int millisecond = 0);
+
+// The position of an entry's time on the charts' time axes, in milliseconds from the first
+// midnight of the recording: its time of day on its day, so the charts run on over midnight.
+std::uint64_t ChartMilliseconds(TimeOfDay time, std::uint32_t day, int millisecond = 0);
 
 } // namespace joltscope

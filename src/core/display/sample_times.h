@@ -1,4 +1,4 @@
-// The times of a long series of samples, in milliseconds of the day, kept as runs of evenly
+// The times of a long series of samples, in milliseconds on the chart, kept as runs of evenly
 // spaced times: a burst's samples lie one millisecond apart and periodic samples one interval
 // apart, so millions of samples take a few runs per second instead of a time each.
 #pragma once
@@ -14,16 +14,18 @@ public:
     std::size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
     // The time at `position` (< Size()).
-    std::uint32_t operator[](std::size_t position) const;
-    std::uint32_t Front() const { return (*this)[0]; }
-    std::uint32_t Back() const { return (*this)[size_ - 1]; }
+    std::uint64_t operator[](std::size_t position) const;
+    std::uint64_t Front() const { return (*this)[0]; }
+    std::uint64_t Back() const { return (*this)[size_ - 1]; }
 
     // Adds a time after the last one, in any order.
-    void Append(std::uint32_t milliseconds);
+    void Append(std::uint64_t milliseconds);
+    // Adds `count` times one millisecond apart from `first` on, as many Appends would.
+    void AppendMilliseconds(std::uint64_t first, std::size_t count);
     // True when no time is earlier than the one before it.
     bool Ascending() const;
     // Every time, one after another.
-    std::vector<std::uint32_t> ToVector() const;
+    std::vector<std::uint64_t> ToVector() const;
 
     // For ascending times: the position of the first time at or after `time` (Size() when
     // there is none).
@@ -39,17 +41,17 @@ private:
     // single time.
     struct Run {
         std::size_t first = 0;
-        std::uint32_t start = 0;
+        std::uint64_t start = 0;
         std::uint32_t step = 0;
         std::uint32_t repeat = 1;
 
-        std::uint32_t TimeAt(std::size_t position) const;
+        std::uint64_t TimeAt(std::size_t position) const;
     };
 
-    bool Extend(Run& run, std::uint32_t milliseconds) const;
-    void StartRun(std::uint32_t milliseconds);
+    bool Extend(Run& run, std::uint64_t milliseconds) const;
+    void StartRun(std::uint64_t milliseconds);
     std::size_t EndOf(std::size_t run) const;
-    std::uint32_t LastOf(std::size_t run) const;
+    std::uint64_t LastOf(std::size_t run) const;
 
     std::vector<Run> runs_;
     std::size_t size_ = 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/display/instant.h"
+
 namespace joltscope {
 
 namespace {
@@ -44,6 +46,25 @@ TimeLabelStep ChooseTimeLabelStep(double spanSeconds, int maxLabels, double mini
         }
     }
     return {std::ceil(wanted / kDay) * kDay, 0};
+}
+
+std::vector<std::string> TimeAxisLabels(std::span<const double> ticks, double shownFrom) {
+    std::vector<std::string> labels;
+    labels.reserve(ticks.size());
+    int previousDay = 0;
+    bool firstShown = true;
+    for (const double tick : ticks) {
+        const DayAndClock at = DayAndClockOfInstant(tick);
+        std::string label = FormatClock(at.clock);
+        const bool shown = tick >= shownFrom;
+        if (shown && at.day > 0 && (at.day != previousDay || firstShown)) {
+            label += "\n" + DayMarker(at.day);
+        }
+        firstShown = firstShown && !shown;
+        previousDay = at.day;
+        labels.push_back(std::move(label));
+    }
+    return labels;
 }
 
 } // namespace joltscope

@@ -12,7 +12,7 @@ struct Run {
     std::size_t next = 0;
     std::size_t end = 0;
     std::size_t order = 0; // position among the runs, for ties
-    std::uint32_t head = 0;
+    std::uint64_t head = 0;
 };
 
 // The run to take from next: the earliest head, and of equal heads the run first in the list.
@@ -26,7 +26,7 @@ struct LaterRun {
 
 // A merge of the ascending runs that moves whole stretches: the run in front gives everything
 // up to the head of the run behind it, found by a binary search.
-std::vector<Stretch> TimeOrderStretches(std::span<const std::uint32_t> times) {
+std::vector<Stretch> TimeOrderStretches(std::span<const std::uint64_t> times) {
     std::priority_queue<Run, std::vector<Run>, LaterRun> runs;
     std::size_t start = 0;
     for (std::size_t i = 1; i <= times.size(); ++i) {

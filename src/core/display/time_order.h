@@ -2,6 +2,7 @@
 // but a burst can carry an earlier time than the entry before it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,7 +22,30 @@ struct Stretch {
 // times in list order. Empty when the times are in order already, the usual case. The list is
 // cut only where another run of ascending times has to come in between, so a list with a few
 // out-of-order bursts gives a few stretches.
-std::vector<Stretch> TimeOrderStretches(std::span<const std::uint32_t> times);
+std::vector<Stretch> TimeOrderStretches(std::span<const std::uint64_t> times);
+
+// Sorts [first, last) stably by `less`. Linear when no element lies more than a few places
+// after its place in order, as a recording's entries in list order do (a burst closes after
+// the samples of the seconds it took); any other order is sorted as well, by a stable sort.
+template <class Iterator, class Less>
+void SortNearlyInOrder(Iterator first, Iterator last, Less less) {
+    constexpr std::ptrdiff_t kMostPlaces = 64;
+    for (Iterator next = first; next != last; ++next) {
+        auto value = std::move(*next);
+        Iterator hole = next;
+        std::ptrdiff_t places = 0;
+        for (; hole != first && less(value, *(hole - 1)) && places < kMostPlaces; ++places) {
+            *hole = std::move(*(hole - 1));
+            --hole;
+        }
+        *hole = std::move(value);
+        // Equal elements never passed each other, so a stable sort keeps their order.
+        if (places == kMostPlaces && hole != first && less(*hole, *(hole - 1))) {
+            std::stable_sort(first, last, less);
+            return;
+        }
+    }
+}
 
 // Lays the stretches of `values` end to end.
 template <class T> void ApplyStretches(std::vector<T>& values, std::span<const Stretch> stretches) {

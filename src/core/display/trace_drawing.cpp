@@ -11,7 +11,7 @@ namespace {
 // Up to this many samples a column is drawn through its samples themselves.
 constexpr std::size_t kFewSamples = 8;
 // Beyond any time a sample can carry.
-constexpr std::uint64_t kNeverMillisecond = std::uint64_t{1} << 33;
+constexpr std::uint64_t kNeverMillisecond = std::uint64_t{1} << 52;
 
 double PixelOf(const LinearScale& time, std::uint64_t milliseconds) {
     return time.ToPixel(static_cast<double>(milliseconds) / kMillisecondsPerDay);
@@ -48,10 +48,9 @@ void BuildTraceDrawing(const WaveTrace& trace, int channel, const LinearScale& t
         return;
     }
     const SampleTimes& times = trace.Times();
-    const std::span<const float> values = trace.Values(channel);
     const auto addSamples = [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            drawing.polyline.push_back({PixelOf(time, times[i]), values[i]});
+            drawing.polyline.push_back({PixelOf(time, times[i]), trace.Value(channel, i)});
         }
     };
 
@@ -77,7 +76,7 @@ void BuildTraceDrawing(const WaveTrace& trace, int channel, const LinearScale& t
             if (stop - begin <= kFewSamples) {
                 addSamples(begin, stop);
             } else {
-                const MinMax extremes = trace.Pyramid(channel).Query(values, begin, stop);
+                const MinMax extremes = trace.Extremes(channel, begin, stop);
                 drawing.strokes.push_back({firstColumn + k, extremes.min, extremes.max});
                 addSamples(begin, begin + 1);
                 addSamples(stop - 1, stop);

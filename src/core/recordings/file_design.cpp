@@ -53,6 +53,8 @@ void FileDesign::Clear() {
     extremes_ = StartingExtremes();
     startTime_ = {};
     endTime_ = {};
+    entryDays_ = {};
+    peakDays_ = {};
 }
 
 bool FileDesign::OpenFile(const std::filesystem::path& path, const OpenProgress& progress,
@@ -122,6 +124,8 @@ bool FileDesign::Decode(const std::filesystem::path& path, const OpenProgress& p
         peakFrequencies_ = std::move(grouped.peakFrequencies);
         startTime_ = grouped.startTime;
         endTime_ = grouped.endTime;
+        entryDays_ = std::move(grouped.entryDays);
+        peakDays_ = std::move(grouped.peakDays);
         extremes_.min = {range.minX, range.minY, range.minZ, records.minTemperature,
                          records.minHumidity};
         extremes_.max = {range.maxX, range.maxY, range.maxZ, records.maxTemperature,

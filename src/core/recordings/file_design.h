@@ -14,6 +14,7 @@
 #include "core/common/large_buffer.h"
 #include "core/recordings/data_point.h"
 #include "core/recordings/open_error.h"
+#include "core/recordings/recording_days.h"
 #include "core/recordings/recording_header.h"
 #include "core/recordings/time_of_day.h"
 
@@ -89,6 +90,15 @@ public:
     bool HasTriggerExtremes() const { return !triggerSamples_.empty(); }
     std::uint64_t GetFileSize() const { return fileSize_; }
 
+    // Midnights passed before each hour-list entry, by its position in list order over all
+    // hour lists, and before each peak-frequency entry. The charts place entries by their
+    // time of day and day, so a recording over midnight or over days runs on in order.
+    const EntryDays& GetEntryDays() const { return entryDays_; }
+    const EntryDays& GetPeakFrequencyDays() const { return peakDays_; }
+    // The days of GetStartTime() and GetEndTime().
+    std::uint32_t GetStartDay() const { return entryDays_.DayAt(0); }
+    std::uint32_t GetEndDay() const { return entryDays_.LastDay(); }
+
 private:
     void Clear();
     bool Decode(const std::filesystem::path& path, const OpenProgress& progress,
@@ -102,6 +112,8 @@ private:
     Extremes extremes_;
     TimeOfDay startTime_;
     TimeOfDay endTime_;
+    EntryDays entryDays_;
+    EntryDays peakDays_;
     std::uint64_t fileSize_ = 0;
     FilterHandle blockFilter_;
     OpenError lastError_;

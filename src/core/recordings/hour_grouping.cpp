@@ -29,7 +29,7 @@ void HourGrouping::Advance(std::size_t filteredBlocks) {
 GroupedRecording HourGrouping::Finish() {
     TakeRecordsBefore(records_.triggers.size());
     while (nextPeriodic_ < records_.periodics.size())
-        AddPeriodic(records_.periodics[nextPeriodic_++].point);
+        AddPeriodic(records_.periodics[nextPeriodic_++]);
     CloseBurst(burstContinues_);
     if (!hourList_.empty())
         result_.hourGroups.push_back(std::move(hourList_));
@@ -65,7 +65,7 @@ void HourGrouping::TakeRecordsBefore(std::size_t triggerLimit) {
         // Periodic records that came before this trigger record in the file.
         while (nextPeriodic_ < periodics.size() &&
                periodics[nextPeriodic_].triggersBefore == nextTrigger_)
-            AddPeriodic(periodics[nextPeriodic_++].point);
+            AddPeriodic(periodics[nextPeriodic_++]);
         const std::size_t runEnd = RunEnd(run_);
         const std::size_t blockEnd = (nextTrigger_ / kBlockLength + 1) * kBlockLength;
         std::size_t spanEnd = std::min({runEnd, blockEnd, triggerLimit});
@@ -91,15 +91,26 @@ void HourGrouping::CheckHour(std::uint8_t hour) {
     currentHour_ = hour;
 }
 
-void HourGrouping::AddPeriodic(const DataPoint& point) {
+void HourGrouping::AddPeriodic(const DecodedRecords::Periodic& periodic) {
+    const DataPoint& point = periodic.point;
     CheckHour(point.time.hour);
     if (burstCount_ != 0) {
         CloseBurst(burstContinues_);
         burstContinues_ = false;
     }
-    result_.peakFrequencies.push_back(DataPoint{point.time, 0.0F, 0.0F, 0.0F, 0, 0, kNoBurst});
-    hourList_.push_back(point);
+    AddPeak(DataPoint{point.time, 0.0F, 0.0F, 0.0F, 0, 0, kNoBurst}, periodic.day);
+    AddEntry(point, periodic.day);
     lastTime_ = point.time;
+}
+
+void HourGrouping::AddEntry(const DataPoint& entry, std::uint32_t day) {
+    hourList_.push_back(entry);
+    result_.entryDays.Add(entryCount_++, day);
+}
+
+void HourGrouping::AddPeak(const DataPoint& peak, std::uint32_t day) {
+    result_.peakDays.Add(result_.peakFrequencies.size(), day);
+    result_.peakFrequencies.push_back(peak);
 }
 
 void HourGrouping::AddBlock(std::size_t block) {
@@ -109,30 +120,35 @@ void HourGrouping::AddBlock(std::size_t block) {
     while (blockRun_ + 1 < runs.size() && runs[blockRun_ + 1].firstTrigger <= first)
         ++blockRun_;
     const TimeOfDay firstTime = runs[blockRun_].time;
-    // Block entries get distinct, increasing times even when blocks share a second.
-    if (firstBlock_ || TimeOfDayDiff(firstTime, lastBlockTime_) > 0)
+    const std::uint32_t firstDay = runs[blockRun_].day;
+    // Block entries get distinct, increasing times even when blocks share a second. Times
+    // are compared with their days, so the first block after a midnight keeps its own time.
+    if (firstBlock_ ||
+        RecordingSeconds(firstTime, firstDay) > RecordingSeconds(lastBlockTime_, lastBlockDay_)) {
         lastBlockTime_ = firstTime;
-    else
+        lastBlockDay_ = firstDay;
+    } else {
         lastBlockTime_ = AddOneSecond(lastBlockTime_);
+    }
     firstBlock_ = false;
     const PeakFrequencies& peak = peaks_[block];
-    result_.peakFrequencies.push_back(
-        DataPoint{lastBlockTime_, peak.x, peak.y, peak.z, 0, 0, kNoBurst});
+    AddPeak(DataPoint{lastBlockTime_, peak.x, peak.y, peak.z, 0, 0, kNoBurst}, lastBlockDay_);
 
     for (std::size_t from = first; from < end;) {
         const std::size_t to = std::min(RunEnd(blockRun_), end);
-        AddSamples(from, to, runs[blockRun_].time);
+        AddSamples(from, to, runs[blockRun_].time, runs[blockRun_].day);
         from = to;
         if (RunEndsAt(blockRun_, to))
             ++blockRun_;
     }
 }
 
-void HourGrouping::AddSamples(std::size_t first, std::size_t end, TimeOfDay time) {
+void HourGrouping::AddSamples(std::size_t first, std::size_t end, TimeOfDay time,
+                              std::uint32_t day) {
     // The first sample of the span is measured against the time before it.
     if (TimeOfDayDiff(time, lastTime_) > kMaxBurstGap) {
         CloseBurst(burstContinues_);
-        StartBurst(first, time);
+        StartBurst(first, time, day);
         burstCount_ = 1;
         burstContinues_ = false;
         ++first;
@@ -141,7 +157,7 @@ void HourGrouping::AddSamples(std::size_t first, std::size_t end, TimeOfDay time
     // The rest follow at no gap at all: they join the burst, which is cut at its longest.
     while (first < end) {
         if (burstCount_ == 0)
-            StartBurst(first, time);
+            StartBurst(first, time, day);
         const std::size_t taken = std::min(end - first, kMaxBurstLength - burstCount_);
         burstCount_ += static_cast<std::uint32_t>(taken);
         first += taken;
@@ -152,9 +168,10 @@ void HourGrouping::AddSamples(std::size_t first, std::size_t end, TimeOfDay time
     }
 }
 
-void HourGrouping::StartBurst(std::size_t sample, TimeOfDay time) {
+void HourGrouping::StartBurst(std::size_t sample, TimeOfDay time, std::uint32_t day) {
     burstFirst_ = static_cast<std::uint32_t>(sample);
     burstFirstTime_ = time;
+    burstFirstDay_ = day;
 }
 
 // A burst takes its first sample's time, moved so that consecutive bursts differ: one second
@@ -164,18 +181,22 @@ void HourGrouping::CloseBurst(bool continues) {
     if (burstCount_ == 0)
         return;
     TimeOfDay time = burstFirstTime_;
+    std::uint32_t day = burstFirstDay_;
     if (!result_.bursts.empty()) {
         const TimeOfDay previous = result_.bursts.back().time;
-        if (continues)
+        if (continues) {
             time = AddOneSecond(previous);
-        else if (TimeOfDayDiff(time, previous) == 0)
+            day = lastBurstDay_;
+        } else if (TimeOfDayDiff(time, previous) == 0) {
             time = AddOneSecond(time);
+        }
     }
     const auto index = static_cast<BurstIndex>(result_.bursts.size());
     result_.bursts.push_back(Burst{time, burstFirst_, burstCount_});
+    lastBurstDay_ = day;
     DataPoint entry = ToDataPoint(time, filtered_[burstFirst_]);
     entry.burst = index;
-    hourList_.push_back(entry);
+    AddEntry(entry, day);
     burstCount_ = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "core/analysis/block_filter.h"
 #include "core/recordings/file_design.h"
 #include "core/recordings/record_decoder.h"
+#include "core/recordings/recording_days.h"
 
 namespace joltscope {
 
@@ -18,6 +19,10 @@ struct GroupedRecording {
     std::vector<DataPoint> peakFrequencies;
     TimeOfDay startTime;
     TimeOfDay endTime;
+    // Days of the hour-list entries (positions in list order over all hour lists) and of the
+    // peak-frequency entries.
+    EntryDays entryDays;
+    EntryDays peakDays;
 };
 
 class HourGrouping {
@@ -36,11 +41,13 @@ public:
 private:
     void TakeRecordsBefore(std::size_t triggerLimit);
     void CheckHour(std::uint8_t hour);
-    void AddPeriodic(const DataPoint& point);
+    void AddPeriodic(const DecodedRecords::Periodic& periodic);
+    void AddEntry(const DataPoint& entry, std::uint32_t day);
+    void AddPeak(const DataPoint& peak, std::uint32_t day);
     void AddBlock(std::size_t block);
-    // Samples first to end - 1 of a block, which all carry time.
-    void AddSamples(std::size_t first, std::size_t end, TimeOfDay time);
-    void StartBurst(std::size_t sample, TimeOfDay time);
+    // Samples first to end - 1 of a block, which all carry time on day.
+    void AddSamples(std::size_t first, std::size_t end, TimeOfDay time, std::uint32_t day);
+    void StartBurst(std::size_t sample, TimeOfDay time, std::uint32_t day);
     void CloseBurst(bool continues);
     // Index of the first trigger record after the time run at index run, as far as decoded.
     std::size_t RunEnd(std::size_t run) const;
@@ -61,9 +68,13 @@ private:
     std::uint8_t currentHour_ = 0;
     TimeOfDay lastTime_;
     TimeOfDay lastBlockTime_;
+    std::uint32_t lastBlockDay_ = 0;
     bool firstBlock_ = true;
     std::uint32_t burstFirst_ = 0;
     TimeOfDay burstFirstTime_;
+    std::uint32_t burstFirstDay_ = 0;
+    std::uint32_t lastBurstDay_ = 0; // of the burst closed last
+    std::size_t entryCount_ = 0;     // hour-list entries so far
     std::uint32_t burstCount_ = 0;
     bool burstContinues_ = false;
 };

@@ -41,6 +41,8 @@ bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& err
     const std::size_t triggersBefore = out.triggers.size();
     TimeOfDay lastTriggerTime =
         out.triggerTimes.empty() ? TimeOfDay{} : out.triggerTimes.back().time;
+    std::uint32_t lastTriggerDay = out.triggerTimes.empty() ? 0 : out.triggerTimes.back().day;
+    DayCounter days = days_;
     bool anyTrigger = !out.triggerTimes.empty();
     std::int8_t minTemperature = out.minTemperature, maxTemperature = out.maxTemperature;
     std::int8_t minHumidity = out.minHumidity, maxHumidity = out.maxHumidity;
@@ -64,15 +66,17 @@ bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& err
             ok = false;
             break;
         }
+        const std::uint32_t day = days.Count(time);
         const float x = DecodeAcceleration(record[4], record[5]);
         const float y = DecodeAcceleration(record[6], record[7]);
         const float z = DecodeAcceleration(record[8], record[9]);
         if (record[0] == static_cast<std::uint8_t>(SampleKind::Trigger)) {
-            if (!anyTrigger || !(time == lastTriggerTime)) {
+            if (!anyTrigger || !(time == lastTriggerTime) || day != lastTriggerDay) {
                 const auto index =
                     triggersBefore + static_cast<std::size_t>(trigger - firstTrigger);
-                out.triggerTimes.push_back({static_cast<std::uint32_t>(index), time});
+                out.triggerTimes.push_back({static_cast<std::uint32_t>(index), time, day});
                 lastTriggerTime = time;
+                lastTriggerDay = day;
                 anyTrigger = true;
             }
             *trigger++ = {x, y, z, temperature, humidity};
@@ -80,7 +84,7 @@ bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& err
             const std::size_t triggersSoFar =
                 triggersBefore + static_cast<std::size_t>(trigger - firstTrigger);
             out.periodics.push_back(
-                {triggersSoFar, DataPoint{time, x, y, z, temperature, humidity, kNoBurst}});
+                {triggersSoFar, DataPoint{time, x, y, z, temperature, humidity, kNoBurst}, day});
         } else {
             error = {OpenRule::UnknownKind, recordNumber, recordOffset,
                      "kind " + std::to_string(record[0])};
@@ -94,6 +98,7 @@ bool RecordDecoder::Decode(std::span<const std::uint8_t> records, OpenError& err
     out.minHumidity = minHumidity;
     out.maxHumidity = maxHumidity;
     nextRecord_ += decoded;
+    days_ = days;
     return ok;
 }
 

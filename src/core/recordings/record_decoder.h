@@ -9,6 +9,7 @@
 #include "core/common/large_buffer.h"
 #include "core/recordings/data_point.h"
 #include "core/recordings/open_error.h"
+#include "core/recordings/recording_days.h"
 
 namespace joltscope {
 
@@ -16,6 +17,7 @@ struct DecodedRecords {
     struct Periodic {
         std::uint64_t triggersBefore = 0; // trigger records that came before it in the file
         DataPoint point;
+        std::uint32_t day = 0; // midnights passed before it
     };
 
     // Trigger records from firstTrigger on carry time, up to the next run. Thousands of
@@ -23,6 +25,7 @@ struct DecodedRecords {
     struct TimeRun {
         std::uint32_t firstTrigger = 0;
         TimeOfDay time;
+        std::uint32_t day = 0; // midnights passed before it
     };
 
     std::vector<Periodic> periodics;
@@ -51,6 +54,7 @@ public:
 private:
     DecodedRecords result_;
     std::uint64_t nextRecord_ = 0; // from 0
+    DayCounter days_;
 };
 
 } // namespace joltscope

@@ -38,6 +38,9 @@ namespace joltscope {
 namespace {
 
 constexpr int fileTreePanelWidth = 226;
+constexpr int minimumWindowHeight = 560;
+// Wide enough to be found at the window's edge while the data list panel is collapsed.
+constexpr int splitterHandleWidth = 7;
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
     QPalette palette = widget.palette();
@@ -65,9 +68,17 @@ void TForm_Main::SetUpWindowDefinition() {
         move(desktop->availableGeometry().center() - rect().center());
     }
 
-    // The file tree panel keeps its width; the data list panel starts collapsed.
+    // The toolbar's labels and boxes are never cut: the window is at least as wide as the
+    // toolbar wants to be.
+    setMinimumSize(ui_->RzPanel2->sizeHint().width(), minimumWindowHeight);
+
+    // The file tree panel keeps its width; the data list panel starts collapsed, its handle
+    // drawn at the right edge so that it can be pulled out.
     ui_->Splitter_Main->setStretchFactor(1, 1);
     ui_->Splitter_Main->setCollapsible(0, false);
+    ui_->Splitter_Main->setHandleWidth(splitterHandleWidth);
+    ui_->Splitter_Main->setStyleSheet(
+        QStringLiteral("QSplitter#Splitter_Main::handle { background: palette(mid); }"));
     ui_->Splitter_Main->setSizes({fileTreePanelWidth, width() - fileTreePanelWidth, 0});
 
     SetTextColour(*ui_->CheckBoxShowX_Channel, ChannelColour(Channel::X));
@@ -193,7 +204,9 @@ bool TForm_Main::LoadRecording(const QString& path) {
     };
     std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, prepareWaves);
     if (loaded != nullptr) {
-        recording_ = std::move(loaded);
+        // The charts read the samples of the recording they show: the one shown before is
+        // freed only once the charts hold the new one.
+        recording_.swap(loaded);
         DrawWaves();
         ResetDataList();
         ShowFileInfo();

@@ -81,8 +81,10 @@ void TForm_Main::DrawWaves() {
     ShowWaveTrace(*ui_->Inital_Channel, recording_->waves);
     const AxisRange spectrumRange = FillSpectrumView(*ui_->Chart_FFT, recording);
 
-    startInstant = InstantOfMilliseconds(MillisecondsOf(recording.GetStartTime()));
-    endInstant = InstantOfMilliseconds(MillisecondsOf(recording.GetEndTime(), 999));
+    startInstant =
+        InstantOfMilliseconds(ChartMilliseconds(recording.GetStartTime(), recording.GetStartDay()));
+    endInstant = InstantOfMilliseconds(
+        ChartMilliseconds(recording.GetEndTime(), recording.GetEndDay(), 999));
     const std::pair<View, AxisRange> fullValueRanges[] = {
         {View::Temperature, temperatureRange},
         {View::Humidity, humidityRange},

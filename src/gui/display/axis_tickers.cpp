@@ -30,9 +30,17 @@ int InstantTicker::getSubTickCount(double /*tickStep*/) {
     return subTicks_;
 }
 
-QString InstantTicker::getTickLabel(double tick, const QLocale& /*locale*/, QChar /*formatChar*/,
-                                    int /*precision*/) {
-    return QString::fromStdString(FormatClock(ClockTimeOfInstant(tick)));
+QVector<QString> InstantTicker::createLabelVector(const QVector<double>& ticks,
+                                                  const QLocale& /*locale*/, QChar /*formatChar*/,
+                                                  int /*precision*/) {
+    QVector<QString> labels;
+    labels.reserve(ticks.size());
+    for (const std::string& label : TimeAxisLabels(
+             std::span<const double>(ticks.constData(), static_cast<std::size_t>(ticks.size())),
+             axis_.range().lower)) {
+        labels.append(QString::fromStdString(label));
+    }
+    return labels;
 }
 
 ValueTicker::ValueTicker(double desiredStep)

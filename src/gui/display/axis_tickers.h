@@ -5,8 +5,9 @@
 
 namespace joltscope {
 
-// Labels a time axis that counts in days ("instants") with the clock time "hh:mm:ss". Labels
-// are at least one desired step apart and spaced wider when they would not fit the axis.
+// Labels a time axis that counts in days ("instants") with the clock time "hh:mm:ss" and a day
+// marker ("+1d" ...) where the day changes. Labels are at least one desired step apart and
+// spaced wider when they would not fit the axis.
 class InstantTicker : public QCPAxisTicker {
 public:
     // The ticker reads the axis' length to know how many labels fit.
@@ -15,8 +16,8 @@ public:
 protected:
     double getTickStep(const QCPRange& range) override;
     int getSubTickCount(double tickStep) override;
-    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
-                         int precision) override;
+    QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale& locale,
+                                       QChar formatChar, int precision) override;
 
 private:
     const QCPAxis& axis_;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QList>
 #include <QStringList>
 
 namespace joltscope {
@@ -14,6 +16,9 @@ public:
 
     // Time, X, Y, Z, temperature, humidity, trigger.
     static QStringList Titles();
+    // Starting widths, in pixels, that show the titles and the longest cell texts whole with
+    // `font`; never narrower than the list's 54 pixels. The user can still resize them.
+    static QList<int> Widths(const QFont& titleFont, const QFont& cellFont);
 };
 
 } // namespace joltscope

@@ -1,8 +1,10 @@
 #include "gui/display/data_list_pager.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
+#include "gui/display/data_list_columns.h"
 #include "gui/display/data_list_model.h"
 
 namespace joltscope {
@@ -12,6 +14,10 @@ DataListPager::DataListPager(QTableView& grid, QLabel& currentPage, QLabel& tota
     , currentPage_(currentPage)
     , totalPages_(totalPages) {
     grid.setModel(model_);
+    const QList<int> widths = DataListColumns::Widths(grid.horizontalHeader()->font(), grid.font());
+    for (int column = 0; column < widths.size(); ++column) {
+        grid.setColumnWidth(column, widths[column]);
+    }
 }
 
 void DataListPager::Reset(const FileDesign* recording) {

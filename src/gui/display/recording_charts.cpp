@@ -2,8 +2,11 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 #include "core/display/instant.h"
 #include "core/display/recording_waves.h"
+#include "core/display/time_order.h"
 #include "core/recordings/file_design.h"
 #include "gui/display/chart_setup.h"
 #include "gui/display/wave_lod_graph.h"
@@ -24,8 +27,14 @@ QCPGraph& Graph(const QCustomPlot& chart, const QString& name) {
 }
 
 void SetPoints(QCPGraph& series, QVector<QCPGraphData> points) {
-    // The chart keeps a series in time order, as a time-axis line series does.
-    series.data()->set(points, false);
+    // The chart keeps a series in time order, as a time-axis line series does. Points in
+    // order already (the usual case) are handed over without a second copy.
+    const auto earlier = [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; };
+    if (!std::is_sorted(points.cbegin(), points.cend(), earlier)) {
+        std::stable_sort(points.begin(), points.end(), earlier);
+    }
+    points.squeeze();
+    series.data()->set(points, true);
     series.setVisible(true);
 }
 
@@ -35,12 +44,15 @@ void FillClimateSeries(QCustomPlot& temperatureChart, QCustomPlot& humidityChart
                        const FileDesign& recording) {
     QVector<QCPGraphData> temperature;
     QVector<QCPGraphData> humidity;
+    const EntryDays& days = recording.GetEntryDays();
+    std::size_t position = 0; // in list order over all hour lists
     for (const HourGroup& group : recording.GetHourGroups()) {
         for (const DataPoint& entry : group) {
+            const std::uint32_t day = days.DayAt(position++);
             if (entry.HasBurst()) {
                 continue; // temperature and humidity of bursts are not drawn
             }
-            const double instant = InstantOfMilliseconds(MillisecondsOf(entry.time));
+            const double instant = InstantOfMilliseconds(ChartMilliseconds(entry.time, day));
             temperature.append({instant, static_cast<double>(entry.temperature)});
             humidity.append({instant, static_cast<double>(entry.humidity)});
         }
@@ -50,7 +62,8 @@ void FillClimateSeries(QCustomPlot& temperatureChart, QCustomPlot& humidityChart
 }
 
 AxisRange FillSpectrumView(QCustomPlot& spectrumChart, const FileDesign& recording) {
-    const SpectrumPoints points = SelectSpectrumPoints(recording.GetPeakFrequencies());
+    const SpectrumPoints points =
+        SelectSpectrumPoints(recording.GetPeakFrequencies(), recording.GetPeakFrequencyDays());
     const std::vector<float>* values[] = {&points.x, &points.y, &points.z};
     for (const Channel channel : channels) {
         const std::vector<float>& frequencies = *values[static_cast<int>(channel)];

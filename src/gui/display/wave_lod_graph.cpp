@@ -56,7 +56,7 @@ QCPRange WaveLodGraph::getValueRange(bool& foundRange, QCP::SignDomain inSignDom
         end = trace_->FirstAtOrAfter(
             millisecond(std::floor(inKeyRange.upper * kMillisecondsPerDay) + 1.0));
     }
-    const MinMax extremes = trace_->Pyramid(channel_).Query(trace_->Values(channel_), begin, end);
+    const MinMax extremes = trace_->Extremes(channel_, begin, end);
     if (extremes.Empty()) {
         return {};
     }

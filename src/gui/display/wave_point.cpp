@@ -132,12 +132,15 @@ void CWavePoint::SetZoomDirection(ZoomDirection direction) {
     }
 }
 
+// The time of day, with the day marker after the first day of a recording over midnight.
 QString ValueReadOutText(double instant, double value) {
-    const ClockTime time = ClockTimeOfInstant(instant);
-    return QStringLiteral("X: %1:%2:%3\nY: %4")
-        .arg(time.hour)
-        .arg(time.minute)
-        .arg(time.second)
+    const DayAndClock at = DayAndClockOfInstant(instant);
+    const QString marker = at.day > 0 ? " " + QString::fromStdString(DayMarker(at.day)) : QString();
+    return QStringLiteral("X: %1:%2:%3%4\nY: %5")
+        .arg(at.clock.hour)
+        .arg(at.clock.minute)
+        .arg(at.clock.second)
+        .arg(marker)
         .arg(value, 0, 'f', 3);
 }
 

@@ -1,5 +1,7 @@
 #include "gui/recordings/file_tree_controller.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTreeWidget>
 
@@ -19,6 +21,18 @@ QStringList VolumeFiles(const QString& mountPoint) {
 }
 
 } // namespace
+
+// A volume node shows the folder's name; its tool tip and its data hold the whole mount point.
+constexpr int mountPointRole = Qt::UserRole;
+
+QString VolumeName(const QString& mountPoint) {
+    const QString name = QFileInfo(QDir::cleanPath(mountPoint)).fileName();
+    return name.isEmpty() ? mountPoint : name;
+}
+
+QString MountPointOf(const QTreeWidgetItem* volume) {
+    return volume->data(0, mountPointRole).toString();
+}
 
 QString VolumeFilePath(const QString& mountPoint, const QString& name) {
     return mountPoint.endsWith(QLatin1Char('/')) ? mountPoint + name
@@ -52,7 +66,9 @@ void FileTreeController::AddVolume(const QString& mountPoint) {
     const QStringList names = VolumeFiles(mountPoint);
     if (names.isEmpty())
         return;
-    auto* volume = new QTreeWidgetItem(tree_, QStringList{mountPoint});
+    auto* volume = new QTreeWidgetItem(tree_, QStringList{VolumeName(mountPoint)});
+    volume->setData(0, mountPointRole, mountPoint);
+    volume->setToolTip(0, mountPoint);
     volume->setFlags(volume->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
     volume->setCheckState(0, Qt::Unchecked);
     ListFiles(volume, names);
@@ -94,12 +110,12 @@ bool FileTreeController::IsEmpty() const {
 std::optional<QString> FileTreeController::FilePath(const QTreeWidgetItem* item) {
     if (item == nullptr || item->parent() == nullptr)
         return std::nullopt;
-    return VolumeFilePath(item->parent()->text(0), item->text(0));
+    return VolumeFilePath(MountPointOf(item->parent()), item->text(0));
 }
 
 QTreeWidgetItem* FileTreeController::FindVolume(const QString& mountPoint) const {
     for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
-        if (tree_->topLevelItem(i)->text(0) == mountPoint)
+        if (MountPointOf(tree_->topLevelItem(i)) == mountPoint)
             return tree_->topLevelItem(i);
     }
     return nullptr;
@@ -107,7 +123,7 @@ QTreeWidgetItem* FileTreeController::FindVolume(const QString& mountPoint) const
 
 void FileTreeController::RelistFiles(QTreeWidgetItem* volume) {
     qDeleteAll(volume->takeChildren());
-    ListFiles(volume, VolumeFiles(volume->text(0)));
+    ListFiles(volume, VolumeFiles(MountPointOf(volume)));
     volume->setExpanded(true);
 }
 

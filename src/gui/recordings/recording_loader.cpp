@@ -15,20 +15,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint64_t progressSteps = 1000;
+// The tip's progress bar moves this often at most: each move repaints the tip on the UI
+// thread, and a user sees no difference between this and a move per thousandth of the file.
+constexpr auto progressInterval = std::chrono::milliseconds(50);
 
-// Hands the decode's progress to the tip, once per thousandth so the UI thread is not flooded.
+// Hands the decode's progress to the tip, a few times a second so the UI thread is not flooded.
 class ProgressToTip {
 public:
     explicit ProgressToTip(TForm_FileTip& tip)
         : tip_(tip) {}
 
     void operator()(std::uint64_t decoded, std::uint64_t total) {
-        const std::uint64_t step = total == 0 ? 0 : decoded * progressSteps / total;
-        if (step == lastStep_) {
+        const auto now = Clock::now();
+        if (now - lastTold_ < progressInterval && decoded < total) {
             return;
         }
-        lastStep_ = step;
+        lastTold_ = now;
         QMetaObject::invokeMethod(
             &tip_, [tip = &tip_, decoded, total] { tip->ShowProgress(decoded, total); },
             Qt::QueuedConnection);
@@ -36,7 +38,7 @@ public:
 
 private:
     TForm_FileTip& tip_;
-    std::uint64_t lastStep_ = 0;
+    Clock::time_point lastTold_{};
 };
 
 // What the worker hands back: the recording, or why the file was refused.

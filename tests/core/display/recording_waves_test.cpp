@@ -32,8 +32,8 @@ TEST(BuildWaveTrace, SpreadsABurstOverItsSecondAndKeepsPeriodicSamplesAtTheirSec
     ASSERT_EQ(trace.Size(), 1U + 1000U + 24U + 1U);
     const auto& times = trace.Times();
     EXPECT_EQ(times[0], MillisecondsOfDay(10, 15, 29));
-    EXPECT_EQ(trace.Values(0)[0], 0.5F);
-    EXPECT_EQ(trace.Values(1)[0], -0.5F);
+    EXPECT_EQ(trace.Value(0, 0), 0.5F);
+    EXPECT_EQ(trace.Value(1, 0), -0.5F);
     for (std::size_t k = 0; k < 1000; ++k) {
         ASSERT_EQ(times[1 + k], MillisecondsOfDay(10, 15, 30, static_cast<int>(k))) << k;
     }
@@ -82,13 +82,13 @@ TEST(BuildWaveTrace, EqualsTheStableTimeOrderOfTheListWhenTimesGoBack) {
     for (std::size_t i = 0; i < trace.Size(); ++i) {
         ASSERT_EQ(trace.Times()[i], expected.Times()[i]) << i;
         for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
-            ASSERT_EQ(trace.Values(channel)[i], expected.Values(channel)[i]) << i;
+            ASSERT_EQ(trace.Value(channel, i), expected.Value(channel, i)) << i;
         }
     }
     // Ties keep list order: the burst's first sample, then the periodic sample of that second.
     EXPECT_EQ(trace.Times()[0], MillisecondsOfDay(9, 59, 59));
     EXPECT_EQ(trace.Times()[3], MillisecondsOfDay(10, 0, 1));
-    EXPECT_EQ(trace.Values(0)[3], 0.5F);
+    EXPECT_EQ(trace.Value(0, 3), 0.5F);
 }
 
 TEST(BuildWaveTrace, HourTwentyFourIsTheEndOfTheDay) {
@@ -100,7 +100,7 @@ DataPoint Peak(TimeOfDay time, float x, float y, float z) {
     return DataPoint{time, x, y, z, 0, 0, kNoBurst};
 }
 
-TEST(SelectSpectrumPoints, ValueRangeComesFromTheLargestDrawnZ) {
+TEST(SelectSpectrumPoints, ValueRangeComesFromTheLargestDrawnPeakOfAnyChannel) {
     const struct {
         const char* what;
         std::vector<DataPoint> peaks;
@@ -114,11 +114,15 @@ TEST(SelectSpectrumPoints, ValueRangeComesFromTheLargestDrawnZ) {
          2},
         {"Z peaks 12.5 and 50, an X peak of 200",
          {Peak({8, 0, 0}, 200.0F, 0, 12.5F), Peak({8, 0, 1}, 0, 0, 50.0F)},
-         {-2.0, 100.0},
+         {-2.0, 400.0},
+         2},
+        {"a Y peak above the X and Z peaks",
+         {Peak({8, 0, 0}, 25.0F, 312.5F, 12.5F), Peak({8, 0, 1}, 0, 0, 50.0F)},
+         {-2.0, 625.0},
          2},
         {"an entry at 800 Hz in any channel is left out whole",
          {Peak({8, 0, 0}, 800.0F, 0, 300.0F), Peak({8, 0, 1}, 0, 900.0F, 300.0F),
-          Peak({8, 0, 2}, 0, 0, 1593.75F), Peak({8, 0, 3}, 0, 0, 25.0F)},
+          Peak({8, 0, 2}, 0, 0, 1593.75F), Peak({8, 0, 3}, 6.25F, 0, 25.0F)},
          {-2.0, 50.0},
          1},
         {"just below the limit is drawn",

@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::uint32_t kEndOfDay = MillisecondsOfDay(24, 0, 0);
 
-SampleTimes Appended(const std::vector<std::uint32_t>& times) {
+SampleTimes Appended(const std::vector<std::uint64_t>& times) {
     SampleTimes sampleTimes;
-    for (const std::uint32_t time : times) {
+    for (const std::uint64_t time : times) {
         sampleTimes.Append(time);
     }
     return sampleTimes;
@@ -22,9 +22,9 @@ SampleTimes Appended(const std::vector<std::uint32_t>& times) {
 
 // Bursts of a millisecond spacing, alone or merged with others of their second, periodic
 // samples each second or each few seconds, times that repeat, and times that go back.
-std::vector<std::uint32_t> ListOrderTimes(unsigned seed) {
+std::vector<std::uint64_t> ListOrderTimes(unsigned seed) {
     std::mt19937 random(seed);
-    std::vector<std::uint32_t> times;
+    std::vector<std::uint64_t> times;
     std::uint32_t second = MillisecondsOfDay(23, 50, 0);
     for (int entry = 0; entry < 300; ++entry) {
         switch (random() % 7) {
@@ -67,7 +67,7 @@ std::vector<std::uint32_t> ListOrderTimes(unsigned seed) {
 
 TEST(SampleTimes, GivesBackEveryTimeInAnyOrder) {
     for (const unsigned seed : {1U, 2U, 3U}) {
-        const std::vector<std::uint32_t> times = ListOrderTimes(seed);
+        const std::vector<std::uint64_t> times = ListOrderTimes(seed);
         const SampleTimes sampleTimes = Appended(times);
         ASSERT_EQ(sampleTimes.Size(), times.size());
         EXPECT_EQ(sampleTimes.ToVector(), times);
@@ -79,8 +79,35 @@ TEST(SampleTimes, GivesBackEveryTimeInAnyOrder) {
     }
 }
 
+TEST(SampleTimes, AppendsMillisecondsAsManyAppendsWould) {
+    const struct {
+        const char* what;
+        std::vector<std::uint64_t> before;
+        std::uint64_t first;
+        std::size_t count;
+    } cases[] = {
+        {"nothing before", {}, 5000, 1000},
+        {"one time", {}, 5000, 1},
+        {"the burst before goes on", {4998, 4999}, 5000, 1000},
+        {"periodic times before", {1000, 2000, 3000}, 4000, 3},
+        {"the same second again", {5000, 5001, 5002}, 5000, 1000},
+        {"earlier times", {9000, 9001}, 5000, 1000},
+        {"none", {7}, 5000, 0},
+    };
+    for (const auto& c : cases) {
+        SampleTimes bulk = Appended(c.before);
+        bulk.AppendMilliseconds(c.first, c.count);
+        std::vector<std::uint64_t> expected = c.before;
+        for (std::size_t k = 0; k < c.count; ++k) {
+            expected.push_back(c.first + k);
+        }
+        EXPECT_EQ(bulk.ToVector(), expected) << c.what;
+        EXPECT_EQ(bulk.Size(), expected.size()) << c.what;
+    }
+}
+
 TEST(SampleTimes, FindsTheFirstTimeAtOrAfterLikeASearchOfAllTimes) {
-    const std::vector<std::vector<std::uint32_t>> cases = {
+    const std::vector<std::vector<std::uint64_t>> cases = {
         {},
         {5},
         {5, 5, 5},
@@ -89,18 +116,18 @@ TEST(SampleTimes, FindsTheFirstTimeAtOrAfterLikeASearchOfAllTimes) {
         {1, 2, 3, 3, 4, 4, 5, 5, 5, 6, 6, 6, 6, 7, 8, 8},
         {kEndOfDay - 2, kEndOfDay - 1, kEndOfDay, kEndOfDay},
     };
-    std::vector<std::vector<std::uint32_t>> all = cases;
+    std::vector<std::vector<std::uint64_t>> all = cases;
     for (const unsigned seed : {4U, 5U}) {
         all.push_back(ListOrderTimes(seed));
         std::stable_sort(all.back().begin(), all.back().end());
     }
-    for (const std::vector<std::uint32_t>& times : all) {
+    for (const std::vector<std::uint64_t>& times : all) {
         const SampleTimes sampleTimes = Appended(times);
         EXPECT_TRUE(sampleTimes.Ascending());
         const std::string label = times.empty() ? "no times" : std::to_string(times.front());
         // Every time, its neighbours, and far beyond the end of the day.
         std::vector<std::uint64_t> sought = {0, std::uint64_t{1} << 40};
-        for (const std::uint32_t time : times) {
+        for (const std::uint64_t time : times) {
             sought.insert(sought.end(), {time - 1ULL, time, time + 1ULL, time + 500ULL});
         }
         for (const std::uint64_t time : sought) {

@@ -60,7 +60,7 @@ std::map<int, ColumnSamples> SamplesByColumn(const WaveTrace& trace, int channel
         }
         auto [entry, added] = columns.try_emplace(column, ColumnSamples{i, i, {}});
         entry->second.last = i;
-        entry->second.extremes.Add(trace.Values(channel)[i]);
+        entry->second.extremes.Add(trace.Value(channel, i));
     }
     return columns;
 }
@@ -84,7 +84,7 @@ TEST(BuildTraceDrawing, DrawsEveryVisibleSampleWhileTheyAreFewerThanColumns) {
     ASSERT_LE(polyline.size(), static_cast<std::size_t>(kColumns) + 2);
     for (std::size_t k = 0; k < polyline.size(); ++k) {
         const std::size_t sample = first - 1 + k; // from the sample before the left edge
-        EXPECT_EQ(polyline[k], (TracePoint{pixelOf(sample), trace.Values(0)[sample]})) << k;
+        EXPECT_EQ(polyline[k], (TracePoint{pixelOf(sample), trace.Value(0, sample)})) << k;
     }
     EXPECT_LT(polyline.front().x, kFirstColumn);
     EXPECT_GE(polyline.back().x, kFirstColumn + kColumns);
@@ -124,7 +124,7 @@ TEST(BuildTraceDrawing, GivesEachDenseColumnTheExtremesAndEndsOfItsSamples) {
                                                        << column << " of " << from << ".." << to;
                 const auto sampleAt = [&](std::size_t i) {
                     return TracePoint{time.ToPixel(InstantOfMilliseconds(trace.Times()[i])),
-                                      trace.Values(channel)[i]};
+                                      trace.Value(channel, i)};
                 };
                 EXPECT_EQ(points.front(), sampleAt(expected.first)) << column;
                 EXPECT_EQ(points.back(), sampleAt(expected.last)) << column;

@@ -21,28 +21,73 @@ TEST(WaveTraceBuilder, PutsSamplesInTimeOrderWithTheirChannels) {
 
     ASSERT_EQ(trace.Size(), 4U);
     EXPECT_EQ(trace.Times().ToVector(),
-              (std::vector<std::uint32_t>{36'001'000, 36'001'000, 36'001'001, 36'002'000}));
+              (std::vector<std::uint64_t>{36'001'000, 36'001'000, 36'001'001, 36'002'000}));
     const std::vector<float> expected[] = {
         {4.0F, 10.0F, 7.0F, 1.0F}, {5.0F, 11.0F, 8.0F, 2.0F}, {6.0F, 12.0F, 9.0F, 3.0F}};
     for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
-        const auto values = trace.Values(channel);
-        EXPECT_EQ(std::vector<float>(values.begin(), values.end()), expected[channel]);
+        std::vector<float> values;
+        for (std::size_t i = 0; i < trace.Size(); ++i) {
+            values.push_back(trace.Value(channel, i));
+        }
+        EXPECT_EQ(values, expected[channel]);
         const auto [low, high] = std::minmax_element(values.begin(), values.end());
-        EXPECT_EQ(trace.Pyramid(channel).Query(values, 0, 4), (MinMax{*low, *high}));
+        EXPECT_EQ(trace.Extremes(channel, 0, 4), (MinMax{*low, *high}));
     }
 }
 
-// The times of a burst take one run, so a sample costs its three values and little more.
-TEST(WaveTrace, KeepsTwelveBytesPerSampleAndLittleMore) {
-    WaveTraceBuilder builder;
-    const std::size_t samples = 100'000;
-    builder.Reserve(samples);
-    for (std::size_t i = 0; i < samples; ++i) {
-        builder.Append(static_cast<std::uint32_t>(i), 0.0F, 1.0F, 2.0F);
+// Burst samples are read in place, so a recording's samples are not copied to be drawn.
+TEST(WaveTraceBuilder, ReadsSamplesInPlaceWhateverTheirOrderInTheList) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> noise(-16.0F, 16.0F);
+    std::vector<TriggerSample> samples(100'000);
+    for (TriggerSample& sample : samples) {
+        sample = {noise(random), noise(random), noise(random), 0, 0};
+    }
+    // Bursts of 1000 samples at 10:00:00, 10:00:02 ..., listed with every tenth one a second
+    // earlier than the burst before it, and a periodic sample between bursts.
+    struct Listed {
+        std::uint64_t milliseconds;
+        float x, y, z;
+    };
+    std::vector<Listed> listed;
+    WaveTraceBuilder builder(samples);
+    for (std::size_t burst = 0; burst < 100; ++burst) {
+        const std::uint64_t second =
+            MillisecondsOfDay(10, 0, 0) + burst * 2000 - (burst % 10 == 9 ? 3000 : 0);
+        const auto part = std::span(samples).subspan(burst * 1000, 1000);
+        builder.AppendSamples(second, part);
+        for (std::size_t k = 0; k < part.size(); ++k) {
+            listed.push_back({second + k, part[k].x, part[k].y, part[k].z});
+        }
+        builder.Append(second + 1000, 0.5F, -0.5F, 1.0F);
+        listed.push_back({second + 1000, 0.5F, -0.5F, 1.0F});
     }
     const WaveTrace trace = std::move(builder).Build();
-    EXPECT_GE(trace.Bytes(), samples * 12);
-    EXPECT_LT(trace.Bytes(), samples * 13);
+
+    std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        return a.milliseconds < b.milliseconds;
+    });
+    ASSERT_EQ(trace.Size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        ASSERT_EQ(trace.Times()[i], listed[i].milliseconds) << i;
+        ASSERT_EQ(trace.Value(0, i), listed[i].x) << i;
+        ASSERT_EQ(trace.Value(1, i), listed[i].y) << i;
+        ASSERT_EQ(trace.Value(2, i), listed[i].z) << i;
+    }
+    for (int query = 0; query < 500; ++query) {
+        std::size_t begin = random() % listed.size();
+        std::size_t end = random() % (listed.size() + 1);
+        if (begin > end) {
+            std::swap(begin, end);
+        }
+        MinMax expected;
+        for (std::size_t i = begin; i < end; ++i) {
+            expected.Add(listed[i].y);
+        }
+        ASSERT_EQ(trace.Extremes(1, begin, end), expected) << begin << " " << end;
+    }
+    // The times, the pieces and the pyramids: a few bytes per sample, not a copy of them.
+    EXPECT_LT(trace.Bytes(), listed.size() * 2);
 }
 
 TEST(WaveTrace, FindsTheFirstSampleAtOrAfterATimeLikeASearchOfAllTimes) {
@@ -54,7 +99,7 @@ TEST(WaveTrace, FindsTheFirstSampleAtOrAfterATimeLikeASearchOfAllTimes) {
         builder.Append(time, 0.0F, 0.0F, 0.0F);
     }
     const WaveTrace trace = std::move(builder).Build();
-    const std::vector<std::uint32_t> times = trace.Times().ToVector();
+    const std::vector<std::uint64_t> times = trace.Times().ToVector();
     const auto expected = [&](std::uint64_t sought) {
         return static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), sought) -
                                         times.begin());

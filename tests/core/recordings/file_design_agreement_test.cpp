@@ -46,6 +46,10 @@ void ExpectAgreement(const std::vector<std::uint8_t>& bytes, const TempDir& dir)
     EXPECT_EQ(design.GetEndTime(), expected.endTime);
     EXPECT_EQ(design.GetExtremes().min, expected.extremes.min);
     EXPECT_EQ(design.GetExtremes().max, expected.extremes.max);
+    for (std::size_t i = 0; i < expected.entryDays.size(); ++i)
+        ASSERT_EQ(design.GetEntryDays().DayAt(i), expected.entryDays[i]) << "entry " << i;
+    for (std::size_t i = 0; i < expected.peakDays.size(); ++i)
+        ASSERT_EQ(design.GetPeakFrequencyDays().DayAt(i), expected.peakDays[i]) << "peak " << i;
 }
 
 TEST(FileDesignAgreement, GeneratedTrips) {

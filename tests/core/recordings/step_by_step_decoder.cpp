@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/analysis/block_filter.h"
+#include "core/recordings/recording_days.h"
 #include "core/recordings/recording_format.h"
 
 namespace joltscope::testing {
@@ -42,6 +43,7 @@ private:
                     DecodeSignedByte(r[10]),
                     DecodeSignedByte(r[11]),
                     kNoBurst};
+        const std::uint32_t day = days_.Count(d.time);
         auto& ext = out_.extremes;
         ext.max.temperature = std::max(ext.max.temperature, d.temperature);
         ext.min.temperature = std::min(ext.min.temperature, d.temperature);
@@ -60,10 +62,13 @@ private:
                 burstContinues_ = false;
             }
             out_.peakFrequencies.push_back({d.time, 0, 0, 0, 0, 0, kNoBurst});
+            out_.peakDays.push_back(day);
             hourList_.push_back(d);
+            out_.entryDays.push_back(day);
             lastTime_ = d.time;
         } else if (r[0] == 1) {
             fftBlock_.push_back(d);
+            fftBlockDays_.push_back(day);
             if (fftBlock_.size() == kBlockLength)
                 Block();
         } else {
@@ -77,17 +82,25 @@ private:
             unfiltered[i] = {fftBlock_[i].x, fftBlock_[i].y, fftBlock_[i].z, 0, 0};
         const PeakFrequencies peaks = ComputePeakFrequencies(unfiltered);
         TimeOfDay time = fftBlock_[0].time;
-        if (!firstBlock_ && TimeOfDayDiff(time, lastBlockTime_) <= 0)
+        std::uint32_t day = fftBlockDays_[0];
+        // Compared with their days: after a midnight a block keeps its own time.
+        if (!firstBlock_ &&
+            RecordingSeconds(time, day) <= RecordingSeconds(lastBlockTime_, lastBlockDay_)) {
             time = AddOneSecond(lastBlockTime_);
+            day = lastBlockDay_;
+        }
         firstBlock_ = false;
         lastBlockTime_ = time;
+        lastBlockDay_ = day;
         out_.peakFrequencies.push_back({time, peaks.x, peaks.y, peaks.z, 0, 0, kNoBurst});
+        out_.peakDays.push_back(day);
 
         FilterChannel(Channel::X, &DataPoint::x);
         FilterChannel(Channel::Y, &DataPoint::y);
         FilterChannel(Channel::Z, &DataPoint::z);
 
-        for (const DataPoint& s : fftBlock_) {
+        for (std::size_t i = 0; i < kBlockLength; ++i) {
+            const DataPoint& s = fftBlock_[i];
             auto& ext = out_.extremes;
             ext.max.x = std::max(ext.max.x, s.x);
             ext.min.x = std::min(ext.min.x, s.x);
@@ -95,6 +108,8 @@ private:
             ext.min.y = std::min(ext.min.y, s.y);
             ext.max.z = std::max(ext.max.z, s.z);
             ext.min.z = std::min(ext.min.z, s.z);
+            if (burst_.empty())
+                burstDay_ = fftBlockDays_[i];
             if (TimeOfDayDiff(s.time, lastTime_) <= 2) {
                 burst_.push_back(s);
                 if (burst_.size() == 1000) {
@@ -104,11 +119,13 @@ private:
             } else {
                 CloseBurst(burstContinues_);
                 burst_.push_back(s);
+                burstDay_ = fftBlockDays_[i];
                 burstContinues_ = false;
             }
             lastTime_ = s.time;
         }
         fftBlock_.clear();
+        fftBlockDays_.clear();
     }
 
     void FilterChannel(Channel channel, float DataPoint::*member) {
@@ -125,9 +142,10 @@ private:
             return;
         if (!out_.bursts.empty()) {
             const TimeOfDay p = out_.bursts.back().front().time;
-            if (continues)
+            if (continues) {
                 burst_.front().time = AddOneSecond(p);
-            else if (TimeOfDayDiff(burst_.front().time, p) == 0)
+                burstDay_ = lastBurstDay_;
+            } else if (TimeOfDayDiff(burst_.front().time, p) == 0)
                 burst_.front().time = AddOneSecond(burst_.front().time);
         }
         for (DataPoint& s : burst_)
@@ -136,12 +154,17 @@ private:
         DataPoint entry = burst_.front();
         entry.burst = static_cast<BurstIndex>(out_.bursts.size() - 1);
         hourList_.push_back(entry);
+        out_.entryDays.push_back(burstDay_);
+        lastBurstDay_ = burstDay_;
         burst_.clear();
     }
 
     StepByStepRecording out_;
     FilterHandle filter_ = CreateBlockFilter();
     std::vector<DataPoint> burst_, hourList_, fftBlock_;
+    std::vector<std::uint32_t> fftBlockDays_;
+    DayCounter days_;
+    std::uint32_t burstDay_ = 0, lastBurstDay_ = 0, lastBlockDay_ = 0;
     int currentHour_ = 0;
     TimeOfDay lastTime_, lastBlockTime_;
     bool burstContinues_ = false, firstRecord_ = true, firstBlock_ = true;

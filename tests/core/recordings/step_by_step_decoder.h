@@ -18,6 +18,9 @@ struct StepByStepRecording {
     TimeOfDay startTime;
     TimeOfDay endTime;
     Extremes extremes;
+    // Midnights passed before each hour-list entry (in list order) and each peak entry.
+    std::vector<std::uint32_t> entryDays;
+    std::vector<std::uint32_t> peakDays;
 };
 
 // bytes: a whole, valid recording file.

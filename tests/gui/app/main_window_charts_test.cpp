@@ -65,8 +65,8 @@ private slots:
         Load(BurstRecording(), "burst.BIN");
         const auto* waves = FindSeries<WaveLodGraph>(Chart("Inital_Channel"), "Series_X_Wave");
         QVERIFY(waves != nullptr && waves->Trace() != nullptr);
-        const std::vector<std::uint32_t> times = waves->Trace()->Times().ToVector();
-        const auto inBurst = std::count_if(times.begin(), times.end(), [](std::uint32_t t) {
+        const std::vector<std::uint64_t> times = waves->Trace()->Times().ToVector();
+        const auto inBurst = std::count_if(times.begin(), times.end(), [](std::uint64_t t) {
             return t >= MillisecondsOfDay(10, 15, 30) && t < MillisecondsOfDay(10, 15, 31);
         });
         QCOMPARE(inBurst, 1000);

@@ -2,7 +2,7 @@
 // routing of "Help" and the freeing of the owned dialogs when the window closes.
 #include <QAction>
 #include <QCheckBox>
-#include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -37,6 +37,7 @@ private slots:
     void everyControlCarriesItsName();
     void chartsHaveTheirTitlesAndNamedSeries();
     void startsWithFileListAndEmptyCollapsedDataList();
+    void atItsSmallestCutsNoTextAndShowsTheDataListHandle();
     void everyCommandIsEnabled();
     void helpOpensTheHelpWindowModally();
     void closingFreesTheOwnedDialogs();
@@ -204,6 +205,36 @@ void TFormMainTest::startsWithFileListAndEmptyCollapsedDataList() {
     for (const auto& [button, hint] : hints) {
         QCOMPARE(Control<QToolButton>(*window_, button).toolTip(), hint);
     }
+}
+
+void TFormMainTest::atItsSmallestCutsNoTextAndShowsTheDataListHandle() {
+    window_->show();
+    window_->resize(200, 200);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(window_->width() >= window_->minimumWidth());
+    const QWidget& toolbar = Control<QWidget>(*window_, "RzPanel2");
+    for (const QWidget* text : toolbar.findChildren<QWidget*>()) {
+        if (qobject_cast<const QLabel*>(text) != nullptr ||
+            qobject_cast<const QAbstractButton*>(text) != nullptr) {
+            QVERIFY2(text->width() >= text->sizeHint().width(), qPrintable(text->objectName()));
+        }
+    }
+
+    // The data list's columns show their titles and longest texts whole, and stay resizable.
+    auto& grid = Control<QTableView>(*window_, "RzStringGrid_DataList");
+    const QFontMetrics cells(grid.font());
+    const QFontMetrics titles(grid.horizontalHeader()->font());
+    const QStringList longest = {"00:00:00", "-16.0000", "-16.0000", "-16.0000", "-100", "100", ""};
+    for (int column = 0; column < 7; ++column) {
+        const QString title = grid.model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY(grid.columnWidth(column) >= 54);
+        QVERIFY(grid.columnWidth(column) > titles.horizontalAdvance(title));
+        QVERIFY(grid.columnWidth(column) > cells.horizontalAdvance(longest[column]));
+        QCOMPARE(grid.horizontalHeader()->sectionResizeMode(column), QHeaderView::Interactive);
+    }
+    // The collapsed data list panel leaves a handle wide enough to be found and pulled.
+    QVERIFY(Control<QSplitter>(*window_, "Splitter_Main").handleWidth() >= 5);
 }
 
 void TFormMainTest::everyCommandIsEnabled() {

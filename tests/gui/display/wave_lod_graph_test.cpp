@@ -1,11 +1,16 @@
 // The level-of-detail graph must show what a line through every sample shows.
+#include <QTemporaryDir>
 #include <QTest>
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "core/display/instant.h"
+#include "core/display/recording_waves.h"
+#include "core/recordings/file_design.h"
+#include "gen/recording_generator.h"
 #include "gui/display/wave_lod_graph.h"
 
 namespace joltscope {
@@ -18,7 +23,7 @@ const QColor kChannelColours[] = {Qt::red, Qt::blue, QColor(0, 128, 0)};
 // Periodic samples each second from 10:00:00 and a burst of 1000 samples spread over every
 // third second, with noise and single-sample spikes.
 struct GeneratedSignal {
-    std::vector<std::uint32_t> times;
+    std::vector<std::uint64_t> times;
     std::vector<float> values[WaveTrace::kChannels];
 
     GeneratedSignal() {
@@ -28,7 +33,7 @@ struct GeneratedSignal {
         // X and Z spike outwards, Y either way: lines of different channels never cross.
         const float offsets[] = {11.0F, 0.0F, -11.0F};
         const float spikes[] = {4.0F, 5.0F, -4.0F};
-        const auto add = [&](std::uint32_t time, double phase) {
+        const auto add = [&](std::uint64_t time, double phase) {
             times.push_back(time);
             for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
                 float spike = spikeChance(random) == 0 ? spikes[channel] : 0.0F;
@@ -41,7 +46,7 @@ struct GeneratedSignal {
             }
         };
         for (int second = 0; second < 400; ++second) {
-            const std::uint32_t start = MillisecondsOfDay(10, 0, 0) + second * 1000;
+            const std::uint64_t start = MillisecondsOfDay(10, 0, 0) + second * 1000;
             if (second % 3 == 1) {
                 for (int k = 0; k < 1000; ++k) {
                     add(start + k, 0.05 * k);
@@ -66,21 +71,85 @@ void SetUpChart(QCustomPlot& chart) {
     chart.yAxis->setRange(-16.0, 16.0);
 }
 
+// A generated trip of three days, opened as the program opens it: every sample of every entry
+// in list order at its place on the chart (time of day, day, millisecond in its burst), then
+// put in time order by a plain stable sort of all samples.
+struct RecordingSignal {
+    FileDesign recording;
+    std::vector<std::uint64_t> times;
+    std::vector<float> values[WaveTrace::kChannels];
+
+    RecordingSignal() {
+        gen::RecordingOptions options;
+        options.seed = 5;
+        options.length = {gen::LengthUnit::Seconds, 3 * gen::kSecondsPerDay};
+        options.shocks = 150;
+        options.burstSamples = 3000;
+        options.intervalSeconds = 30;
+        QTemporaryDir folder;
+        const std::filesystem::path path = folder.filePath("trip.BIN").toStdString();
+        if (!gen::WriteRecording(options, path).ok() || !recording.OpenFile(path)) {
+            qFatal("the generated trip did not open");
+        }
+        std::vector<std::uint64_t> listed;
+        std::vector<float> listedValues[WaveTrace::kChannels];
+        const auto add = [&](std::uint64_t time, float x, float y, float z) {
+            listed.push_back(time);
+            listedValues[0].push_back(x);
+            listedValues[1].push_back(y);
+            listedValues[2].push_back(z);
+        };
+        std::size_t position = 0;
+        for (const HourGroup& group : recording.GetHourGroups()) {
+            for (const DataPoint& entry : group) {
+                const std::uint32_t day = recording.GetEntryDays().DayAt(position++);
+                if (!entry.HasBurst()) {
+                    add(ChartMilliseconds(entry.time, day), entry.x, entry.y, entry.z);
+                    continue;
+                }
+                const auto samples = recording.GetBurstSamples(entry.burst);
+                for (std::size_t k = 0; k < samples.size(); ++k) {
+                    add(ChartMilliseconds(entry.time, day, static_cast<int>(k)), samples[k].x,
+                        samples[k].y, samples[k].z);
+                }
+            }
+        }
+        std::vector<std::size_t> order(listed.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return listed[a] < listed[b]; });
+        for (const std::size_t i : order) {
+            times.push_back(listed[i]);
+            for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
+                values[channel].push_back(listedValues[channel][i]);
+            }
+        }
+    }
+
+    std::shared_ptr<const WaveTrace> Trace() const {
+        return std::make_shared<const WaveTrace>(BuildWaveTrace(recording));
+    }
+};
+
 // The same chart twice: through the level-of-detail graphs, and through plain line graphs
 // that hold every sample.
 struct ChartPair {
     QCustomPlot lod;
     QCustomPlot full;
 
-    explicit ChartPair(const GeneratedSignal& signal) {
+    // All channels, or only `onlyChannel` (>= 0) where channels of the signal cross.
+    template <class Signal> explicit ChartPair(const Signal& signal, int onlyChannel = -1) {
         SetUpChart(lod);
         SetUpChart(full);
         const std::shared_ptr<const WaveTrace> trace = signal.Trace();
         QVector<double> keys;
-        for (const std::uint32_t time : signal.times) {
+        for (const std::uint64_t time : signal.times) {
             keys.push_back(InstantOfMilliseconds(time));
         }
         for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
+            if (onlyChannel >= 0 && channel != onlyChannel) {
+                continue;
+            }
             auto* graph = new WaveLodGraph(lod.xAxis, lod.yAxis);
             graph->SetTrace(trace, channel);
             graph->setPen(QPen(kChannelColours[channel]));
@@ -157,7 +226,23 @@ class WaveLodGraphTest : public QObject {
 private slots:
     void drawsWhatALineThroughEverySampleDraws_data();
     void drawsWhatALineThroughEverySampleDraws();
+    void drawsATripOfDaysAsLinesThroughEverySample_data();
+    void drawsATripOfDaysAsLinesThroughEverySample();
 };
+
+namespace {
+
+void ExpectTheSamePicture(ChartPair& charts) {
+    const QImage lod = charts.lod.toPixmap(kWidth, kHeight).toImage();
+    const QImage full = charts.full.toPixmap(kWidth, kHeight).toImage();
+    const Comparison result = Compare(lod, full);
+    qInfo("%d pixels differ, %d lit in the full drawing", result.differing, result.lit);
+    QVERIFY(result.lit > 1000);
+    QCOMPARE(result.unmatched, 0);
+    QVERIFY(result.differing <= result.lit * 3 / 100);
+}
+
+} // namespace
 
 void WaveLodGraphTest::drawsWhatALineThroughEverySampleDraws_data() {
     QTest::addColumn<double>("from");
@@ -180,14 +265,28 @@ void WaveLodGraphTest::drawsWhatALineThroughEverySampleDraws() {
     static const GeneratedSignal signal;
     ChartPair charts(signal);
     charts.ShowTimes(from, to);
-    const QImage lod = charts.lod.toPixmap(kWidth, kHeight).toImage();
-    const QImage full = charts.full.toPixmap(kWidth, kHeight).toImage();
+    ExpectTheSamePicture(charts);
+}
 
-    const Comparison result = Compare(lod, full);
-    qInfo("%d pixels differ, %d lit in the full drawing", result.differing, result.lit);
-    QVERIFY(result.lit > 2000);
-    QCOMPARE(result.unmatched, 0);
-    QVERIFY(result.differing <= result.lit * 3 / 100);
+void WaveLodGraphTest::drawsATripOfDaysAsLinesThroughEverySample_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    // The trip starts at 08:00:00 on its first day and ends on its fourth.
+    QTest::newRow("inside the second day") << 1 + 9.0 / 24 << 1 + 15.0 / 24;
+    QTest::newRow("across the second midnight") << 1 + 22.0 / 24 << 2 + 2.0 / 24;
+}
+
+void WaveLodGraphTest::drawsATripOfDaysAsLinesThroughEverySample() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    static const RecordingSignal signal;
+    QVERIFY(signal.recording.GetEndDay() == 3);
+    // X and Y both swing about 0 g and cross: each channel is compared on its own.
+    for (int channel = 0; channel < WaveTrace::kChannels; ++channel) {
+        ChartPair charts(signal, channel);
+        charts.ShowTimes(from, to);
+        ExpectTheSamePicture(charts);
+    }
 }
 
 } // namespace joltscope

@@ -74,6 +74,7 @@ private slots:
     void zoomButtonsActAboutTheCentreOfTheirOwnChartOnly();
     void leftButtonShowsTheTimeAndValueUnderThePointerWhileHeld();
     void rightButtonShowsNoReadOut();
+    void readOutOfALaterDayCarriesItsDayMarker();
     void wheelTurnsGoToTheWindowFirst_data();
     void wheelTurnsGoToTheWindowFirst();
     void dragZoomFollowsTheZoomDirection_data();
@@ -156,6 +157,12 @@ void WavePointTest::leftButtonShowsTheTimeAndValueUnderThePointerWhileHeld() {
 
     QTest::mouseRelease(&bound.chart, Qt::LeftButton, {}, at);
     QVERIFY(readOut.text().isEmpty());
+}
+
+void WavePointTest::readOutOfALaterDayCarriesItsDayMarker() {
+    const double secondDay = 1.0 + InstantOfMilliseconds(MillisecondsOfDay(10, 5, 3, 750));
+    QCOMPARE(ValueReadOutText(secondDay, 1.25), QStringLiteral("X: 10:5:3 +1d\nY: 1.250"));
+    QCOMPARE(ValueReadOutText(3.0, -2.0), QStringLiteral("X: 0:0:0 +3d\nY: -2.000"));
 }
 
 void WavePointTest::rightButtonShowsNoReadOut() {

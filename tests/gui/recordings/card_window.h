@@ -44,10 +44,11 @@ inline QStringList FileTexts(const QTreeWidgetItem* volume) {
     return texts;
 }
 
+// The mount points of the volume nodes, from their tool tips (the nodes show the folder names).
 inline QStringList VolumeTexts(const QTreeWidget& tree) {
     QStringList texts;
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        texts.append(tree.topLevelItem(i)->text(0));
+        texts.append(tree.topLevelItem(i)->toolTip(0));
     return texts;
 }
 

@@ -1,5 +1,6 @@
 // The card file tree against made-up system roots: volumes at start, arrivals and removals
 // while the program runs, the checked-file rule.
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -51,10 +52,16 @@ struct System {
     SystemRootFixture fixture;
 };
 
+// The mount points of the volume nodes, from their tool tips; each node shows the folder's name.
 QStringList VolumeTexts(const QTreeWidget& tree) {
     QStringList texts;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        texts.append(tree.topLevelItem(i)->text(0));
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* volume = tree.topLevelItem(i);
+        const QString mountPoint = volume->toolTip(0);
+        if (volume->text(0) != QFileInfo(mountPoint).fileName())
+            texts.append("node text " + volume->text(0) + " is not the name of " + mountPoint);
+        texts.append(mountPoint);
+    }
     return texts;
 }
 
@@ -115,13 +122,14 @@ private slots:
         FileTreeController controller(&tree, &watcher, &tree);
         controller.ScanVolumes();
         QCOMPARE(tree.topLevelItemCount(), 8);
-        QCOMPARE(tree.topLevelItem(7)->text(0), system.Volume("/media/card7"));
+        QCOMPARE(tree.topLevelItem(7)->toolTip(0), system.Volume("/media/card7"));
+        QCOMPARE(tree.topLevelItem(7)->text(0), QStringLiteral("card7"));
 
         system.AddFile("/media/late", "A.BIN");
         mounts.push_back(System::Stick(9, "/media/late"));
         system.fixture.SetMounts(mounts);
         QTRY_COMPARE(tree.topLevelItemCount(), 9);
-        QCOMPARE(tree.topLevelItem(8)->text(0), system.Volume("/media/late"));
+        QCOMPARE(tree.topLevelItem(8)->toolTip(0), system.Volume("/media/late"));
     }
 
     void followsVolumesThatArriveAndGoWhileRunning() {
