@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "core/common/memory_release.h"
 #include "core/display/recording_waves.h"
 #include "core/recordings/file_design.h"
 #include "gui/app/tform_main.h"
@@ -113,6 +114,7 @@ void ReadIntoPageCache(const std::filesystem::path& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ReturnLargeBlocksToSystem(); // as the program does
     const std::optional<std::filesystem::path> path = bench::CachedTripOfDays();
     if (!path) {
         return 1;
