@@ -11,9 +11,6 @@ namespace joltscope {
 
 namespace {
 
-constexpr float TriggerSample::*kChannelValue[WaveTrace::kChannels] = {
-    &TriggerSample::x, &TriggerSample::y, &TriggerSample::z};
-
 using BaseLevels = std::array<std::vector<MinMax>, WaveTrace::kChannels>;
 
 // Adds samples [first, end), which lie within one base block, to that block of each channel.
@@ -65,7 +62,7 @@ std::size_t WaveTrace::EndOf(std::vector<Piece>::const_iterator piece) const {
 
 float WaveTrace::Value(int channel, std::size_t position) const {
     const auto piece = PieceAt(position);
-    return SamplesOf(*piece)[position - piece->first].*kChannelValue[channel];
+    return ChannelValue(SamplesOf(*piece)[position - piece->first], channel);
 }
 
 MinMax WaveTrace::Scan(int channel, std::size_t begin, std::size_t end) const {
@@ -74,7 +71,7 @@ MinMax WaveTrace::Scan(int channel, std::size_t begin, std::size_t end) const {
         const std::size_t stop = std::min(end, EndOf(piece));
         const TriggerSample* samples = SamplesOf(*piece) - piece->first;
         for (std::size_t position = begin; position < stop; ++position) {
-            extremes.Add(samples[position].*kChannelValue[channel]);
+            extremes.Add(ChannelValue(samples[position], channel));
         }
         begin = stop;
     }
