@@ -44,7 +44,15 @@ void SetPoints(QCPGraph& series, QVector<QCPGraphData> points) {
 } // namespace
 
 ChartSeries MakeChartSeries(const FileDesign& recording) {
+    // Each list is made at its final size, so none is copied to grow or to shrink.
     ChartSeries series;
+    qsizetype periodicEntries = 0;
+    for (const HourGroup& group : recording.GetHourGroups()) {
+        periodicEntries += std::count_if(group.begin(), group.end(),
+                                         [](const DataPoint& entry) { return !entry.HasBurst(); });
+    }
+    series.temperature.reserve(periodicEntries);
+    series.humidity.reserve(periodicEntries);
     const EntryDays& days = recording.GetEntryDays();
     std::size_t position = 0; // in list order over all hour lists
     for (const HourGroup& group : recording.GetHourGroups()) {
@@ -76,7 +84,6 @@ ChartSeries MakeChartSeries(const FileDesign& recording) {
          {&series.temperature, &series.humidity, &series.spectrum[0], &series.spectrum[1],
           &series.spectrum[2]}) {
         PutInOrder(*points);
-        points->squeeze();
     }
     return series;
 }
