@@ -72,8 +72,22 @@ MinMax WaveTrace::Scan(int channel, std::size_t begin, std::size_t end) const {
     for (auto piece = PieceAt(begin); begin < end; ++piece) {
         const std::size_t stop = std::min(end, EndOf(piece));
         const TriggerSample* samples = SamplesOf(*piece) - piece->first;
-        for (std::size_t position = begin; position < stop; ++position) {
-            extremes.Add(ChannelValue(samples[position], channel));
+        // The channel is chosen once per piece, not once per sample.
+        const auto add = [&](auto value) {
+            for (std::size_t position = begin; position < stop; ++position) {
+                extremes.Add(value(samples[position]));
+            }
+        };
+        switch (channel) {
+        case 0:
+            add([](const TriggerSample& sample) { return sample.x; });
+            break;
+        case 1:
+            add([](const TriggerSample& sample) { return sample.y; });
+            break;
+        default:
+            add([](const TriggerSample& sample) { return sample.z; });
+            break;
         }
         begin = stop;
     }
