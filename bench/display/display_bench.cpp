@@ -24,9 +24,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "core/common/memory_release.h"
 #include "core/display/recording_waves.h"
 #include "core/recordings/file_design.h"
 #include "gui/app/tform_main.h"
+#include "gui/display/recording_charts.h"
 #include "gui/recordings/recording_loader.h"
 #include "gui/recordings/tform_filetip.h"
 #include "support/cached_recording.h"
@@ -113,6 +115,7 @@ void ReadIntoPageCache(const std::filesystem::path& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ReturnLargeBlocksToSystem(); // as the program does
     const std::optional<std::filesystem::path> path = bench::CachedTripOfDays();
     if (!path) {
         return 1;
@@ -180,11 +183,8 @@ int main(int argc, char* argv[]) {
 
     // The same load as LoadRecording's, timed on its worker, now that Qt has drawn a lot.
     TForm_FileTip tip(&window);
-    const auto prepareWaves = [](LoadedRecording& recording) {
-        recording.waves = std::make_shared<const WaveTrace>(BuildWaveTrace(recording.design));
-    };
     const double uiCpuBefore = ThreadCpuMilliseconds();
-    std::unique_ptr<LoadedRecording> again = ReadRecording(file, tip, prepareWaves);
+    std::unique_ptr<LoadedRecording> again = ReadRecording(file, tip, PrepareDrawing);
     const double uiCpuWhileLoading = ThreadCpuMilliseconds() - uiCpuBefore;
     if (again == nullptr) {
         std::fprintf(stderr, "the recording did not open a second time\n");

@@ -6,8 +6,8 @@
 #include <new>
 #include <optional>
 
-#include "core/analysis/fft_amplitudes.h"
 #include "core/analysis/butterworth.h"
+#include "core/analysis/fft_amplitudes.h"
 #include "core/analysis/iir_cascade.h"
 
 namespace joltscope {
@@ -107,16 +107,17 @@ std::size_t PeakBin(std::span<const double> amplitudes) {
 PeakFrequencies ComputePeakFrequencies(std::span<const TriggerSample, kBlockLength> block) {
     std::array<double, kBlockLength> values;
     std::array<double, kBlockLength / 2> amplitudes;
-    const auto peakOf = [&](float TriggerSample::*channel) {
-        std::transform(block.begin(), block.end(), values.begin(),
-                       [channel](const TriggerSample& s) { return double(s.*channel); });
+    const auto peakOf = [&](int channel) {
+        std::transform(
+            block.begin(), block.end(), values.begin(),
+            [channel](const TriggerSample& s) { return double(ChannelValue(s, channel)); });
         AmplitudeSpectrum(values, amplitudes);
         return static_cast<float>(static_cast<double>(PeakBin(amplitudes)) * kBinWidth);
     };
     PeakFrequencies peaks;
-    peaks.x = peakOf(&TriggerSample::x);
-    peaks.y = peakOf(&TriggerSample::y);
-    peaks.z = peakOf(&TriggerSample::z);
+    peaks.x = peakOf(0);
+    peaks.y = peakOf(1);
+    peaks.z = peakOf(2);
     return peaks;
 }
 

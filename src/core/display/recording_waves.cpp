@@ -129,7 +129,13 @@ WaveTrace BuildWaveTrace(const FileDesign& recording) {
 
 SpectrumPoints SelectSpectrumPoints(std::span<const DataPoint> peakFrequencies,
                                     const EntryDays& days) {
+    // Room for every entry up front: pages never written cost nothing, and the lists are
+    // never copied to grow.
     SpectrumPoints points;
+    for (auto* values : {&points.x, &points.y, &points.z}) {
+        values->reserve(peakFrequencies.size());
+    }
+    points.milliseconds.reserve(peakFrequencies.size());
     float largest = -1.0F;
     for (std::size_t i = 0; i < peakFrequencies.size(); ++i) {
         const DataPoint& entry = peakFrequencies[i];

@@ -4,15 +4,14 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "core/display/time_order.h"
 
 namespace joltscope {
 
 namespace {
-
-constexpr float TriggerSample::*kChannelValue[WaveTrace::kChannels] = {
-    &TriggerSample::x, &TriggerSample::y, &TriggerSample::z};
 
 using BaseLevels = std::array<std::vector<MinMax>, WaveTrace::kChannels>;
 
@@ -65,7 +64,7 @@ std::size_t WaveTrace::EndOf(std::vector<Piece>::const_iterator piece) const {
 
 float WaveTrace::Value(int channel, std::size_t position) const {
     const auto piece = PieceAt(position);
-    return SamplesOf(*piece)[position - piece->first].*kChannelValue[channel];
+    return ChannelValue(SamplesOf(*piece)[position - piece->first], channel);
 }
 
 MinMax WaveTrace::Scan(int channel, std::size_t begin, std::size_t end) const {
@@ -73,8 +72,22 @@ MinMax WaveTrace::Scan(int channel, std::size_t begin, std::size_t end) const {
     for (auto piece = PieceAt(begin); begin < end; ++piece) {
         const std::size_t stop = std::min(end, EndOf(piece));
         const TriggerSample* samples = SamplesOf(*piece) - piece->first;
-        for (std::size_t position = begin; position < stop; ++position) {
-            extremes.Add(samples[position].*kChannelValue[channel]);
+        // The channel is chosen once per piece, not once per sample.
+        const auto add = [&](auto value) {
+            for (std::size_t position = begin; position < stop; ++position) {
+                extremes.Add(value(samples[position]));
+            }
+        };
+        switch (channel) {
+        case 0:
+            add([](const TriggerSample& sample) { return sample.x; });
+            break;
+        case 1:
+            add([](const TriggerSample& sample) { return sample.y; });
+            break;
+        default:
+            add([](const TriggerSample& sample) { return sample.z; });
+            break;
         }
         begin = stop;
     }
@@ -104,28 +117,49 @@ std::size_t WaveTrace::Bytes() const {
     return bytes;
 }
 
-// The base levels of all three channels in one pass over the samples.
+// The base levels of all three channels in one pass over the samples; big traces in two
+// halves side by side, as the pass reads every sample while the other processor is idle.
 void WaveTrace::BuildPyramids() {
     constexpr std::size_t kBlock = MinMaxPyramid::kBaseBlock;
+    constexpr std::size_t kBlocksWorthASecondThread = 1024; // 65,536 samples
     const std::size_t blocks = Size() / kBlock;
     BaseLevels base;
     for (std::vector<MinMax>& level : base) {
         level.resize(blocks);
     }
-    const std::size_t full = blocks * kBlock;
     std::vector<std::uint32_t> pieceOfBlock(blocks);
-    for (auto piece = pieces_.begin(); piece != pieces_.end() && piece->first < full; ++piece) {
-        const std::size_t end = std::min(EndOf(piece), full);
-        for (std::size_t position = piece->first; position < end;) {
-            if (position % kBlock == 0) {
-                pieceOfBlock[position / kBlock] =
-                    static_cast<std::uint32_t>(piece - pieces_.begin());
-            }
-            const std::size_t stop = std::min(end, (position / kBlock + 1) * kBlock);
-            AddToBlock(SamplesOf(*piece) + (position - piece->first), stop - position,
-                       position / kBlock, base);
-            position = stop;
+    const auto addBlocks = [&](std::size_t firstBlock, std::size_t endBlock) {
+        if (firstBlock == endBlock) {
+            return;
         }
+        const std::size_t end = endBlock * kBlock;
+        std::size_t position = firstBlock * kBlock;
+        for (auto piece = PieceAt(position); position < end; ++piece) {
+            const std::size_t pieceEnd = std::min(EndOf(piece), end);
+            while (position < pieceEnd) {
+                if (position % kBlock == 0) {
+                    pieceOfBlock[position / kBlock] =
+                        static_cast<std::uint32_t>(piece - pieces_.begin());
+                }
+                const std::size_t stop = std::min(pieceEnd, (position / kBlock + 1) * kBlock);
+                AddToBlock(SamplesOf(*piece) + (position - piece->first), stop - position,
+                           position / kBlock, base);
+                position = stop;
+            }
+        }
+    };
+    const std::size_t half = blocks >= kBlocksWorthASecondThread ? blocks / 2 : 0;
+    std::thread firstHalf;
+    if (half > 0) {
+        try {
+            firstHalf = std::thread(addBlocks, 0, half);
+        } catch (const std::system_error&) {
+            addBlocks(0, half); // no thread to be had: one after the other
+        }
+    }
+    addBlocks(half, blocks);
+    if (firstHalf.joinable()) {
+        firstHalf.join();
     }
     for (int channel = 0; channel < kChannels; ++channel) {
         pyramids_[channel] = MinMaxPyramid(std::move(base[channel]));

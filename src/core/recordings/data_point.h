@@ -29,8 +29,9 @@ struct DataPoint {
 static_assert(sizeof(DataPoint) == 24, "hour lists hold many entries: keep DataPoint compact");
 
 // One trigger sample as a burst keeps it: every sample of a burst carries the burst's time,
-// so the time is kept once per burst.
-struct TriggerSample {
+// so the time is kept once per burst. Packed without the two bytes of padding that would
+// follow the humidity: a 200 MB recording holds some 16 million of them.
+struct [[gnu::packed]] TriggerSample {
     float x = 0.0F;
     float y = 0.0F;
     float z = 0.0F;
@@ -39,7 +40,13 @@ struct TriggerSample {
 
     bool operator==(const TriggerSample&) const = default;
 };
-static_assert(sizeof(TriggerSample) == 16, "a big recording holds millions of trigger samples");
+static_assert(sizeof(TriggerSample) == 14, "a big recording holds millions of trigger samples");
+
+// Channel 0, 1 or 2 (X, Y, Z) of a sample. The members of a packed sample are read by name:
+// through a pointer to member, a float would be read at an address taken to be aligned.
+inline float ChannelValue(const TriggerSample& sample, int channel) {
+    return channel == 0 ? sample.x : channel == 1 ? sample.y : sample.z;
+}
 
 // A burst sample as a list entry of its own.
 inline DataPoint ToDataPoint(TimeOfDay time, const TriggerSample& sample) {

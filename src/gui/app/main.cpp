@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/common/memory_release.h"
 #include "gui/app/application.h"
 #include "gui/app/command_line.h"
 #include "gui/app/edition.h"
@@ -21,6 +22,7 @@ constexpr int usageError = 2;
 } // namespace
 
 int main(int argc, char* argv[]) {
+    joltscope::ReturnLargeBlocksToSystem();
     joltscope::SetEdition(joltscope::Edition::JOLTSCOPE_EDITION);
     joltscope::CApplication application(argc, argv);
 

@@ -18,6 +18,7 @@
 #include "gui/display/chart_setup.h"
 #include "gui/display/data_list_pager.h"
 #include "gui/display/file_info_texts.h"
+#include "gui/display/recording_charts.h"
 #include "gui/recordings/file_tree_controller.h"
 #include "gui/recordings/path_text.h"
 #include "gui/recordings/recording_loader.h"
@@ -198,11 +199,8 @@ bool TForm_Main::LoadRecording(const QString& path) {
     if (tip == nullptr) {
         return true; // the window is closing
     }
-    // The waves are put in time order and their pyramids built on the worker, after the decode.
-    const auto prepareWaves = [](LoadedRecording& recording) {
-        recording.waves = std::make_shared<const WaveTrace>(BuildWaveTrace(recording.design));
-    };
-    std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, prepareWaves);
+    // What the charts draw is made on the worker, after the decode.
+    std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, PrepareDrawing);
     if (loaded != nullptr) {
         // The charts read the samples of the recording they show: the one shown before is
         // freed only once the charts hold the new one.

@@ -77,9 +77,11 @@ void TForm_Main::SetUpDataViews() {
 void TForm_Main::DrawWaves() {
     const std::lock_guard lock(waveLock_);
     const FileDesign& recording = recording_->design;
-    FillClimateSeries(*ui_->T_Channel, *ui_->H_Channel, recording);
+    // The charts take the points over; the recording keeps none of them.
+    const std::shared_ptr<ChartSeries> series = std::move(recording_->chartSeries);
+    const AxisRange spectrumRange = series->spectrumRange;
+    ShowChartSeries(*ui_->T_Channel, *ui_->H_Channel, *ui_->Chart_FFT, std::move(*series));
     ShowWaveTrace(*ui_->Inital_Channel, recording_->waves);
-    const AxisRange spectrumRange = FillSpectrumView(*ui_->Chart_FFT, recording);
 
     startInstant =
         InstantOfMilliseconds(ChartMilliseconds(recording.GetStartTime(), recording.GetStartDay()));

@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <future>
 
 #include "core/display/instant.h"
 #include "core/display/recording_waves.h"
@@ -10,6 +11,7 @@
 #include "core/recordings/file_design.h"
 #include "gui/display/chart_setup.h"
 #include "gui/display/wave_lod_graph.h"
+#include "gui/recordings/recording_loader.h"
 
 namespace joltscope {
 namespace {
@@ -26,24 +28,31 @@ QCPGraph& Graph(const QCustomPlot& chart, const QString& name) {
     return *graph;
 }
 
-void SetPoints(QCPGraph& series, QVector<QCPGraphData> points) {
-    // The chart keeps a series in time order, as a time-axis line series does. Points in
-    // order already (the usual case) are handed over without a second copy.
+// The chart keeps a series in time order, as a time-axis line series does.
+void PutInOrder(QVector<QCPGraphData>& points) {
     const auto earlier = [](const QCPGraphData& a, const QCPGraphData& b) { return a.key < b.key; };
     if (!std::is_sorted(points.cbegin(), points.cend(), earlier)) {
         std::stable_sort(points.begin(), points.end(), earlier);
     }
-    points.squeeze();
+}
+
+void SetPoints(QCPGraph& series, QVector<QCPGraphData> points) {
     series.data()->set(points, true);
     series.setVisible(true);
 }
 
 } // namespace
 
-void FillClimateSeries(QCustomPlot& temperatureChart, QCustomPlot& humidityChart,
-                       const FileDesign& recording) {
-    QVector<QCPGraphData> temperature;
-    QVector<QCPGraphData> humidity;
+ChartSeries MakeChartSeries(const FileDesign& recording) {
+    // Each list is made at its final size, so none is copied to grow or to shrink.
+    ChartSeries series;
+    qsizetype periodicEntries = 0;
+    for (const HourGroup& group : recording.GetHourGroups()) {
+        periodicEntries += std::count_if(group.begin(), group.end(),
+                                         [](const DataPoint& entry) { return !entry.HasBurst(); });
+    }
+    series.temperature.reserve(periodicEntries);
+    series.humidity.reserve(periodicEntries);
     const EntryDays& days = recording.GetEntryDays();
     std::size_t position = 0; // in list order over all hour lists
     for (const HourGroup& group : recording.GetHourGroups()) {
@@ -53,29 +62,47 @@ void FillClimateSeries(QCustomPlot& temperatureChart, QCustomPlot& humidityChart
                 continue; // temperature and humidity of bursts are not drawn
             }
             const double instant = InstantOfMilliseconds(ChartMilliseconds(entry.time, day));
-            temperature.append({instant, static_cast<double>(entry.temperature)});
-            humidity.append({instant, static_cast<double>(entry.humidity)});
+            series.temperature.append({instant, static_cast<double>(entry.temperature)});
+            series.humidity.append({instant, static_cast<double>(entry.humidity)});
         }
     }
-    SetPoints(Graph(temperatureChart, QStringLiteral("SeriesT")), std::move(temperature));
-    SetPoints(Graph(humidityChart, QStringLiteral("SeriesH")), std::move(humidity));
-}
 
-AxisRange FillSpectrumView(QCustomPlot& spectrumChart, const FileDesign& recording) {
     const SpectrumPoints points =
         SelectSpectrumPoints(recording.GetPeakFrequencies(), recording.GetPeakFrequencyDays());
     const std::vector<float>* values[] = {&points.x, &points.y, &points.z};
     for (const Channel channel : channels) {
         const std::vector<float>& frequencies = *values[static_cast<int>(channel)];
-        QVector<QCPGraphData> series;
-        series.reserve(static_cast<qsizetype>(frequencies.size()));
+        QVector<QCPGraphData>& spectrum = series.spectrum[static_cast<int>(channel)];
+        spectrum.reserve(static_cast<qsizetype>(frequencies.size()));
         for (std::size_t i = 0; i < frequencies.size(); ++i) {
-            series.append({InstantOfMilliseconds(points.milliseconds[i]), frequencies[i]});
+            spectrum.append({InstantOfMilliseconds(points.milliseconds[i]), frequencies[i]});
         }
-        SetPoints(Graph(spectrumChart, QStringLiteral("Serial_FFT_") + ChannelLetter(channel)),
-                  std::move(series));
     }
-    return points.valueRange;
+    series.spectrumRange = points.valueRange;
+
+    for (QVector<QCPGraphData>* points :
+         {&series.temperature, &series.humidity, &series.spectrum[0], &series.spectrum[1],
+          &series.spectrum[2]}) {
+        PutInOrder(*points);
+    }
+    return series;
+}
+
+void PrepareDrawing(LoadedRecording& recording) {
+    auto series = std::async(std::launch::async,
+                             [&design = recording.design] { return MakeChartSeries(design); });
+    recording.waves = std::make_shared<const WaveTrace>(BuildWaveTrace(recording.design));
+    recording.chartSeries = std::make_shared<ChartSeries>(series.get());
+}
+
+void ShowChartSeries(QCustomPlot& temperatureChart, QCustomPlot& humidityChart,
+                     QCustomPlot& spectrumChart, ChartSeries series) {
+    SetPoints(Graph(temperatureChart, QStringLiteral("SeriesT")), std::move(series.temperature));
+    SetPoints(Graph(humidityChart, QStringLiteral("SeriesH")), std::move(series.humidity));
+    for (const Channel channel : channels) {
+        SetPoints(Graph(spectrumChart, QStringLiteral("Serial_FFT_") + ChannelLetter(channel)),
+                  std::move(series.spectrum[static_cast<int>(channel)]));
+    }
 }
 
 void ShowWaveTrace(QCustomPlot& allWavesChart, const std::shared_ptr<const WaveTrace>& trace) {

@@ -14,6 +14,7 @@ namespace joltscope {
 
 class TForm_FileTip;
 class WaveTrace;
+struct ChartSeries;
 
 // A recording that opened, with what was prepared for drawing it.
 struct LoadedRecording {
@@ -21,6 +22,8 @@ struct LoadedRecording {
     FileDesign design;
     // The acceleration waves in time order, built by the preparation step.
     std::shared_ptr<const WaveTrace> waves;
+    // The points of the other charts, built by the preparation step.
+    std::shared_ptr<ChartSeries> chartSeries;
     std::chrono::duration<double> decodeTime{}; // OpenFile alone, on the worker
     std::chrono::duration<double> prepareTime{};
 };
