@@ -1,37 +1,12 @@
 #include "core/device/config_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "core/common/file_descriptor.h"
+#include "core/common/replacement_file.h"
 
 namespace joltscope {
-namespace {
-
-std::string SystemReason(int error) {
-    return std::generic_category().message(error);
-}
-
-bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = ::write(fd, bytes, count);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-} // namespace
-
 bool CheckPassword(std::string_view typed) {
     return typed == kConfigPassword;
 }
@@ -46,26 +21,17 @@ std::filesystem::path ConfigFilePath(const std::filesystem::path& chosen) {
 
 std::optional<std::string> WriteConfigFile(const std::filesystem::path& target,
                                            const DeviceInfo& info) {
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return "cannot create a file in " + folder.string() + ": " + SystemReason(errno);
-
-    const DeviceInfoBytes bytes = EncodeDeviceInfo(info);
-    int error = 0;
-    if (::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) != 0 ||
-        !WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return "cannot write " + target.string() + ": " + SystemReason(error);
+    ReplacementFile file(target);
+    if (!file.IsOpen()) {
+        const std::filesystem::path folder =
+            target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+        return "cannot create a file in " + folder.string() + ": " + LastErrorText();
     }
+    const DeviceInfoBytes bytes = EncodeDeviceInfo(info);
+    if (!WriteAll(file.Descriptor().get(), reinterpret_cast<const char*>(bytes.data()),
+                  bytes.size()) ||
+        !file.Commit())
+        return "cannot write " + target.string() + ": " + LastErrorText();
     return std::nullopt;
 }
 
@@ -78,7 +44,7 @@ ConfigFileRead ReadConfigFile(const std::filesystem::path& path) {
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        result.reason = "cannot open " + path.string() + ": " + SystemReason(errno);
+        result.reason = "cannot open " + path.string() + ": " + LastErrorText();
         return result;
     }
     file.seekg(0, std::ios::end);
