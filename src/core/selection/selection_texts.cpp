@@ -2,15 +2,14 @@
 
 #include <cstdio>
 
+#include "core/recordings/data_row_texts.h"
+
 namespace joltscope {
 namespace {
 
-enum Column { Time, X, Y, Z, Temperature, Humidity, Trigger };
-
-std::string Printed(const char* format, auto... values) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
+// The selection list's columns are the data list's, so its cells are the data list's texts.
+DataPoint AsDataRow(const SelectedSample& row) {
+    return {row.time, row.x, row.y, row.z, row.temperature, row.humidity};
 }
 
 } // namespace
@@ -22,33 +21,24 @@ const std::array<std::string, kSelectionColumns>& SelectionTitles() {
 }
 
 std::string SelectionCellText(const SelectedSample& row, int column) {
-    switch (column) {
-    case Time:
-        if (row.millisecond >= 0)
-            return Printed("%02u:%02u:%02u:%03d", row.time.hour, row.time.minute, row.time.second,
-                           row.millisecond);
-        return Printed("%02u:%02u:%02u", row.time.hour, row.time.minute, row.time.second);
-    case X:
-        return Printed("%.4f", static_cast<double>(row.x));
-    case Y:
-        return Printed("%.4f", static_cast<double>(row.y));
-    case Z:
-        return Printed("%.4f", static_cast<double>(row.z));
-    case Temperature:
-        return std::to_string(row.temperature);
-    case Humidity:
-        return std::to_string(row.humidity);
-    case Trigger:
-        return row.trigger ? "是" : "";
-    default:
+    if (column < 0 || column >= kSelectionColumns)
         return {};
+    const auto dataColumn = static_cast<DataColumn>(column);
+    if (dataColumn == DataColumn::Trigger)
+        return row.trigger ? "是" : "";
+    std::string text = DataCellText(AsDataRow(row), dataColumn);
+    if (dataColumn == DataColumn::Time && row.millisecond >= 0) {
+        char milliseconds[8];
+        std::snprintf(milliseconds, sizeof milliseconds, ":%03d", row.millisecond);
+        text += milliseconds;
     }
+    return text;
 }
 
 std::string SelectionTotalText(std::size_t rows, int column) {
-    if (column == Time)
+    if (column == static_cast<int>(DataColumn::Time))
         return "总点数";
-    if (column == X)
+    if (column == static_cast<int>(DataColumn::X))
         return std::to_string(rows);
     return {};
 }
