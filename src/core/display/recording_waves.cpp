@@ -18,6 +18,13 @@ std::uint64_t ChartMilliseconds(TimeOfDay time, std::uint32_t day, int milliseco
     return day * kMillisecondsPerClockDay + MillisecondsOf(time, millisecond);
 }
 
+AxisRange RecordingTimeRange(const FileDesign& recording) {
+    return {
+        InstantOfMilliseconds(ChartMilliseconds(recording.GetStartTime(), recording.GetStartDay())),
+        InstantOfMilliseconds(
+            ChartMilliseconds(recording.GetEndTime(), recording.GetEndDay(), 999))};
+}
+
 namespace {
 
 struct EntryAtSecond {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "core/display/instant.h"
 #include "core/display/recording_waves.h"
 #include "core/recordings/file_design.h"
 #include "gui/app/tform_main.h"
@@ -83,10 +82,9 @@ void TForm_Main::DrawWaves() {
     ShowChartSeries(*ui_->T_Channel, *ui_->H_Channel, *ui_->Chart_FFT, std::move(*series));
     ShowWaveTrace(*ui_->Inital_Channel, recording_->waves);
 
-    startInstant =
-        InstantOfMilliseconds(ChartMilliseconds(recording.GetStartTime(), recording.GetStartDay()));
-    endInstant = InstantOfMilliseconds(
-        ChartMilliseconds(recording.GetEndTime(), recording.GetEndDay(), 999));
+    const AxisRange timeRange = RecordingTimeRange(recording);
+    startInstant = timeRange.lower;
+    endInstant = timeRange.upper;
     const std::pair<View, AxisRange> fullValueRanges[] = {
         {View::Temperature, temperatureRange},
         {View::Humidity, humidityRange},

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <qcustomplot.h>
 
-#include "core/display/instant.h"
 #include "core/display/recording_waves.h"
 #include "core/recordings/file_design.h"
 #include "gui/display/chart_setup.h"
@@ -17,17 +16,6 @@ constexpr int kPictureWidth = 700;
 constexpr int kPictureHeight = 500;
 constexpr double kPictureScale = 2.0;
 constexpr AxisRange kAccelerationRange{-16.0, 16.0};
-
-// The time span of the drawn waves; without waves, the recording's start and end.
-AxisRange TimeRange(QCustomPlot& chart, const FileDesign& recording) {
-    bool found = false;
-    const QCPRange keys = chart.plottable(0)->getKeyRange(found);
-    if (found && keys.size() > 0) {
-        return {keys.lower, keys.upper};
-    }
-    return {InstantOfMilliseconds(MillisecondsOf(recording.GetStartTime())),
-            InstantOfMilliseconds(MillisecondsOf(recording.GetEndTime(), 999))};
-}
 
 } // namespace
 
@@ -49,7 +37,7 @@ QPixmap DrawAllWaves(const FileDesign& recording) {
     ShowWaveTrace(chart, std::make_shared<const WaveTrace>(BuildWaveTrace(recording)));
     CWavePoint view;
     view.Bind(chart);
-    const AxisRange time = TimeRange(chart, recording);
+    const AxisRange time = RecordingTimeRange(recording);
     view.SetFullXRange(time.lower, time.upper);
     view.SetFullYRange(kAccelerationRange.lower, kAccelerationRange.upper);
     view.Restore();
