@@ -7,7 +7,6 @@
 #include "cli/arguments.h"
 #include "cli/recording_commands.h"
 #include "cli/recording_output.h"
-#include "core/common/replacement_file.h"
 #include "core/recordings/data_export.h"
 
 namespace joltscope::cli {
@@ -49,23 +48,12 @@ void WriteRows(Output& out, const FileDesign& design) {
     }
 }
 
-// Writes the rows to a temporary file beside target and renames it; on any failure the
-// temporary file is removed and target is left as it was.
 bool WriteCsv(const FileDesign& design, const std::filesystem::path& target) {
-    ReplacementFile temporary(target);
-    if (!temporary.IsOpen() || !temporary.CloseForOtherWriter())
-        return false;
-    std::FILE* file = std::fopen(temporary.TemporaryPath().c_str(), "w");
-    if (file == nullptr)
-        return false;
-    bool ok = false;
-    {
+    return WriteTextFileReplacing(target, [&](std::FILE* file) {
         Output out(file);
         WriteRows(out, design);
-        ok = out.Flush();
-    }
-    ok = (std::fclose(file) == 0) && ok;
-    return ok && temporary.Commit();
+        return out.Flush();
+    });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/common/replacement_file.h"
+
 namespace joltscope::cli {
 namespace {
 
@@ -100,6 +102,18 @@ bool Output::Flush() {
     if (std::fflush(file_) != 0)
         ok_ = false;
     return ok_;
+}
+
+bool WriteTextFileReplacing(const std::filesystem::path& target,
+                            const std::function<bool(std::FILE*)>& write) {
+    ReplacementFile temporary(target);
+    if (!temporary.IsOpen() || !temporary.CloseForOtherWriter())
+        return false;
+    std::FILE* file = std::fopen(temporary.TemporaryPath().c_str(), "w");
+    if (file == nullptr)
+        return false;
+    const bool written = write(file);
+    return (std::fclose(file) == 0) && written && temporary.Commit();
 }
 
 void WriteDataPointJson(Output& out, const DataPoint& point, bool withBurst) {

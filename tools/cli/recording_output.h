@@ -1,9 +1,10 @@
 // What the subcommands share: opening a recording with a clear message, the code-page
-// option, and the texts and JSON pieces of a recording's values.
+// option, the texts and JSON pieces of a recording's values, and writing a file whole.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,12 @@ private:
     std::string buffer_;
     bool ok_ = true;
 };
+
+// Writes a text file beside target through write, which gets the open file and says whether
+// all went through, and renames it over target only when complete: on any failure target is
+// left as it was and no part file stays behind.
+bool WriteTextFileReplacing(const std::filesystem::path& target,
+                            const std::function<bool(std::FILE*)>& write);
 
 // The JSON members "header", "startTime", "endTime", "min" and "max" of a recording, in this
 // order, without the braces around them: the start of both info's and dump's object.

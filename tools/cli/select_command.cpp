@@ -109,10 +109,8 @@ int RunSelectCommand(SubcommandArgs args) {
 
     if (!csv)
         return WriteSelection(selection, stdout) ? kExitSuccess : kExitWriteFailed;
-    std::FILE* file = std::fopen(csv->c_str(), "w");
-    const bool written = file != nullptr && WriteSelection(selection, file);
-    if (file == nullptr || (std::fclose(file) != 0) || !written) {
-        std::remove(csv->c_str());
+    if (!WriteTextFileReplacing(*csv,
+                                [&](std::FILE* file) { return WriteSelection(selection, file); })) {
         std::fprintf(stderr, "joltscope-cli: %s: cannot be written\n", csv->c_str());
         return kExitWriteFailed;
     }
