@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a finished build and checks it with lintian and the desktop
+# and AppStream validators; then unpacks it into a scratch root and runs the programs from
+# there: joltscope-cli and joltscope-gen, and both editions saving a screenshot.
+# Usage: check_package.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+out="$build/package"
+root="$out/root"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" ||
+    fail "cpack failed: $(cat "$out/cpack.log")"
+shopt -s nullglob
+packages=("$out"/joltscope_*_amd64.deb)
+((${#packages[@]} == 1)) || fail "expected one joltscope_<version>_amd64.deb in $out"
+deb=${packages[0]}
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+# Every lintian tag is listed; an error fails the check.
+lintian --info --display-level '>=pedantic' --fail-on error "$deb" || fail "lintian found errors"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 libqt6serialport6 libqt6svg6 libfftw3 libxlsxwriter libzip \
+    fonts-noto-cjk fonts-dejavu-extra; do
+    [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+dpkg -x "$deb" "$root"
+usr="$root/usr"
+for file in bin/joltscope bin/joltscope-zh bin/joltscope-cli bin/joltscope-gen \
+    bin/joltscope-recorder-sim share/applications/joltscope.desktop \
+    share/applications/joltscope-zh.desktop share/icons/hicolor/scalable/apps/joltscope.svg \
+    share/metainfo/org.joltscope.joltscope.metainfo.xml share/man/man1/joltscope.1.gz \
+    share/man/man1/joltscope-zh.1.gz share/man/man1/joltscope-cli.1.gz \
+    share/man/man1/joltscope-gen.1.gz share/man/man1/joltscope-recorder-sim.1.gz \
+    share/doc/joltscope/copyright share/doc/joltscope/changelog.gz \
+    share/doc/joltscope/README.md; do
+    [[ -e $usr/$file ]] || fail "the package lacks /usr/$file"
+done
+desktop-file-validate "$usr"/share/applications/*.desktop || fail "desktop entries are not valid"
+appstreamcli validate-tree --no-net --pedantic "$root" || fail "AppStream metainfo is not valid"
+
+help=$("$usr/bin/joltscope-cli" --help) || fail "installed joltscope-cli --help failed"
+[[ $help == "Usage: joltscope-cli SUBCOMMAND"* ]] || fail "unexpected joltscope-cli --help: $help"
+"$usr/bin/joltscope-gen" recording "$out/trip.BIN" --duration 300 >/dev/null ||
+    fail "installed joltscope-gen failed"
+"$usr/bin/joltscope-cli" info "$out/trip.BIN" --json | grep -q '"' ||
+    fail "installed joltscope-cli info failed"
+
+# Prints "WIDTH HEIGHT" of a PNG file, or nothing when it is not one.
+png_size() {
+    python3 - "$1" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+if data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR":
+    print(*struct.unpack(">II", data[16:24]))
+PY
+}
+
+mkdir -p "$build/screenshots"
+for program in joltscope joltscope-zh; do
+    picture="$build/screenshots/package-$program.png"
+    rm -f "$picture"
+    # From an empty folder, so nothing is found beside the build or source tree by chance.
+    (cd "$out" && QT_QPA_PLATFORM=xcb timeout 60 xvfb-run -a -s "-screen 0 1600x900x24" \
+        "$usr/bin/$program" --screenshot "$picture" "$out/trip.BIN") ||
+        fail "installed $program exited with $?"
+    read -r width height < <(png_size "$picture") || fail "$picture is not a PNG"
+    ((width >= 1000 && height >= 700)) || fail "$picture is only ${width}x${height}"
+    bytes=$(stat -c %s "$picture")
+    ((bytes > 20000)) || fail "$picture has only $bytes bytes"
+done
+
+echo "PASS: $(basename "$deb") is lint-free of errors, installs and runs from $root"
