@@ -54,6 +54,21 @@ help=$("$usr/bin/joltscope-cli" --help) || fail "installed joltscope-cli --help 
 "$usr/bin/joltscope-cli" info "$out/trip.BIN" --json | grep -q '"' ||
     fail "installed joltscope-cli info failed"
 
+# Every option and subcommand that a program's --help names is in its manual page too.
+for program in joltscope joltscope-cli joltscope-gen joltscope-recorder-sim; do
+    usage=$(QT_QPA_PLATFORM=offscreen "$usr/bin/$program" --help 2>/dev/null)
+    manual=$(zcat "$usr/share/man/man1/$program.1.gz" | sed 's/\\-/-/g')
+    names=$(grep -o -- '--[a-z][a-z-]*' <<<"$usage" | sort -u)
+    if [[ $program == joltscope-cli ]]; then
+        names=$(sed -n '/^Subcommands:/,/^$/s/^  \([a-z-]*\) .*/\1/p' <<<"$usage")
+        [[ -n $names ]] || fail "joltscope-cli --help lists no subcommands"
+    fi
+    for name in $names; do
+        grep -qE -- "(^|[^a-z-])$name([^a-z-]|\$)" <<<"$manual" ||
+            fail "the manual page of $program lacks $name"
+    done
+done
+
 # Prints "WIDTH HEIGHT" of a PNG file, or nothing when it is not one.
 png_size() {
     python3 - "$1" <<'PY'
