@@ -69,28 +69,15 @@ for program in joltscope joltscope-cli joltscope-gen joltscope-recorder-sim; do
     done
 done
 
-# Prints "WIDTH HEIGHT" of a PNG file, or nothing when it is not one.
-png_size() {
-    python3 - "$1" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read(24)
-if data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR":
-    print(*struct.unpack(">II", data[16:24]))
-PY
-}
-
 mkdir -p "$build/screenshots"
 for program in joltscope joltscope-zh; do
     picture="$build/screenshots/package-$program.png"
     rm -f "$picture"
-    # From an empty folder, so nothing is found beside the build or source tree by chance.
+    # Started away from the build and source trees, so it can only use what it installed.
     (cd "$out" && QT_QPA_PLATFORM=xcb timeout 60 xvfb-run -a -s "-screen 0 1600x900x24" \
         "$usr/bin/$program" --screenshot "$picture" "$out/trip.BIN") ||
         fail "installed $program exited with $?"
-    read -r width height < <(png_size "$picture") || fail "$picture is not a PNG"
-    ((width >= 1000 && height >= 700)) || fail "$picture is only ${width}x${height}"
-    bytes=$(stat -c %s "$picture")
-    ((bytes > 20000)) || fail "$picture has only $bytes bytes"
+    "$(dirname "$0")/../e2e/check_screenshot.py" "$picture" || exit 1
 done
 
 echo "PASS: $(basename "$deb") is lint-free of errors, installs and runs from $root"
