@@ -24,7 +24,7 @@ deb=${packages[0]}
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 # Every lintian tag is listed; an error fails the check.
-lintian --info --display-level '>=pedantic' --fail-on error "$deb" || fail "lintian found errors"
+lintian --display-level '>=pedantic' --fail-on error "$deb" || fail "lintian found errors"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6widgets6 libqt6serialport6 libqt6svg6 libfftw3 libxlsxwriter libzip \
