@@ -12,6 +12,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The Debian package from the main build: linted, unpacked into a scratch root and run there.
+tests/package/check_package.sh build
+
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJOLTSCOPE_SANITIZE=ON \
       -DJOLTSCOPE_GUI=OFF -DJOLTSCOPE_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"

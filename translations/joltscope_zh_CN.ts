@@ -222,8 +222,8 @@
         <translation>自由软件，依据 GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later）发布</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;documentation&quot;&gt;Documentation: README.md in the source folder&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;documentation&quot;&gt;文档：源代码目录中的 README.md&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;documentation&quot;&gt;Documentation: README.md&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;documentation&quot;&gt;文档：README.md&lt;/a&gt;</translation>
     </message>
     <message>
         <source>It comes with no warranty; see the licence for details.</source>

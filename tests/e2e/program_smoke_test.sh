@@ -12,16 +12,6 @@ fail() {
     exit 1
 }
 
-# Prints "WIDTH HEIGHT" of a PNG file, or nothing when it is not one.
-png_size() {
-    python3 - "$1" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read(24)
-if data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR":
-    print(*struct.unpack(">II", data[16:24]))
-PY
-}
-
 for edition in en zh; do
     binary=$english
     [[ $edition == zh ]] && binary=$chinese
@@ -29,11 +19,7 @@ for edition in en zh; do
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
         "$binary" --screenshot "$picture" || fail "$edition edition exited with $?"
     [[ -f $picture ]] || fail "$edition edition saved no screenshot"
-    read -r width height < <(png_size "$picture") || fail "$picture is not a PNG"
-    ((width >= 1000 && height >= 700)) || fail "$picture is only ${width}x${height}"
-    # A blank window compresses to a few kilobytes; toolbar, tabs and charts take far more.
-    bytes=$(stat -c %s "$picture")
-    ((bytes > 20000)) || fail "$picture has only $bytes bytes"
+    "$(dirname "$0")/check_screenshot.py" "$picture" || exit 1
 done
 cmp -s "$work/shots/main-en.png" "$work/shots/main-zh.png" &&
     fail "both editions look the same: the Chinese texts were not shown"

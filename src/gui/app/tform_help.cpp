@@ -1,7 +1,9 @@
 #include "gui/app/tform_help.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
+#include "gui/app/documentation_file.h"
 #include "ui_TForm_Help.h"
 
 namespace joltscope {
@@ -17,8 +19,7 @@ TForm_Help::TForm_Help(QWidget* parent)
 TForm_Help::~TForm_Help() = default;
 
 QUrl TForm_Help::DocumentationUrl() {
-    // The program is run from its build tree; its documentation is the README beside the sources.
-    return QUrl::fromLocalFile(QString::fromUtf8(JOLTSCOPE_DOCUMENTATION_FILE));
+    return QUrl::fromLocalFile(DocumentationFile(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace joltscope

@@ -1,9 +1,13 @@
 // The help window: its fixed look, the version line and the link to the documentation.
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "gui/app/documentation_file.h"
 #include "gui/app/tform_help.h"
 
 using joltscope::TForm_Help;
@@ -25,6 +29,7 @@ class TFormHelpTest : public QObject {
 private slots:
     void showsCaptionBannerAndVersion();
     void linkOpensTheDocumentation();
+    void documentationIsFoundBesideAnInstalledProgram();
 };
 
 void TFormHelpTest::showsCaptionBannerAndVersion() {
@@ -55,6 +60,24 @@ void TFormHelpTest::linkOpensTheDocumentation() {
     QCOMPARE(opened.urls, QList<QUrl>{TForm_Help::DocumentationUrl()});
     QVERIFY2(QFileInfo::exists(TForm_Help::DocumentationUrl().toLocalFile()),
              qPrintable(TForm_Help::DocumentationUrl().toString()));
+}
+
+void TFormHelpTest::documentationIsFoundBesideAnInstalledProgram() {
+    // An installed tree as the package lays it out: <prefix>/bin and <prefix>/share/doc.
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QDir root(prefix.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")));
+    const QString sourceReadme = joltscope::DocumentationFile(root.filePath(QStringLiteral("bin")));
+    QVERIFY2(QFileInfo(sourceReadme).fileName() == QStringLiteral("README.md") &&
+                 QFileInfo::exists(sourceReadme),
+             qPrintable(sourceReadme));
+
+    QVERIFY(root.mkpath(QStringLiteral("share/doc/joltscope")));
+    const QString installed = root.filePath(QStringLiteral("share/doc/joltscope/README.md"));
+    QVERIFY(QFile(installed).open(QIODevice::WriteOnly));
+    QCOMPARE(joltscope::DocumentationFile(root.filePath(QStringLiteral("bin"))), installed);
+    QCOMPARE(joltscope::DocumentationFile(root.filePath(QStringLiteral("bin/"))), installed);
 }
 
 QTEST_MAIN(TFormHelpTest)
