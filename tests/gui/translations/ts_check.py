@@ -3,7 +3,7 @@
 
   ts_check.py complete TS
       Every entry of TS is finished, still used, not empty, listed once, and keeps the
-      placeholders (%1, %2, ...) of its English text.
+      placeholders (%1, %2, ...) and the file patterns ("(*.BIN)") of its English text.
 
   ts_check.py nothing-new TS LUPDATE_PROJECT CMAKE GENERATOR LUPDATE WORKDIR [OPTIONS...]
       Runs lupdate over the sources and window definitions the way the build does (the
@@ -41,6 +41,12 @@ def placeholders(text):
     return sorted(set(re.findall(r"%\d+", text)))
 
 
+def file_patterns(text):
+    """The name patterns of a file dialog filter, e.g. "(*.txt)": a translation that changes
+    them makes the dialog list other files."""
+    return re.findall(r"\(\*[^)]*\)", text)
+
+
 def check_complete(ts_path):
     problems = []
     seen = set()
@@ -60,6 +66,9 @@ def check_complete(ts_path):
             elif placeholders(text) != placeholders(source):
                 problems.append(f"placeholders {placeholders(text)} differ from the English "
                                 f"{placeholders(source)}: {where} -> {text!r}")
+            elif file_patterns(text) != file_patterns(source):
+                problems.append(f"file patterns {file_patterns(text)} differ from the English "
+                                f"{file_patterns(source)}: {where} -> {text!r}")
     return problems
 
 
