@@ -954,6 +954,13 @@ please check the connection with device</source>
     </message>
 </context>
 <context>
+    <name>ReportFiles</name>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>无法绘制页面</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Select</name>
     <message>
         <source>First Record</source>
