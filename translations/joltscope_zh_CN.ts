@@ -613,6 +613,10 @@
         <source>There is no file be opened</source>
         <translation>没有数据文件</translation>
     </message>
+    <message>
+        <source>bin file (*.BIN)</source>
+        <translation>bin文件 (*.BIN)</translation>
+    </message>
 </context>
 <context>
     <name>joltscope::TForm_Print</name>
@@ -896,6 +900,83 @@ please check the connection with device</source>
     <message>
         <source>These commands failed: %1</source>
         <translation>以下命令失败: %1</translation>
+    </message>
+    <message>
+        <source>CONFIG files(*.config)</source>
+        <translation>CONFIG文件(*.config)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenErrorTexts</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>is not a recording: %1, no more than its 256-byte header</source>
+        <translation>不是记录文件：%1，没有超出 256 字节的文件头</translation>
+    </message>
+    <message>
+        <source>is not a recording: the format version (bytes 4 to 15) is not %1</source>
+        <translation>不是记录文件：格式版本（第 4 至 15 字节）不是 %1</translation>
+    </message>
+    <message>
+        <source>is damaged: %1 after the header is not a whole number of 12-byte sample records</source>
+        <translation>文件已损坏：文件头之后的 %1 不是整数条 12 字节的采样记录</translation>
+    </message>
+    <message>
+        <source>is damaged: record %1 (byte offset %2): %3 is neither periodic (0) nor trigger (1)</source>
+        <translation>文件已损坏：第 %1 条记录（字节偏移 %2）：%3 既不是定时记录 (0) 也不是触发记录 (1)</translation>
+    </message>
+    <message>
+        <source>is damaged: record %1 (byte offset %2): %3 is not a time of day (hour 0-23, minute and second 0-59)</source>
+        <translation>文件已损坏：第 %1 条记录（字节偏移 %2）：%3 不是有效的时刻（时 0-23，分和秒 0-59）</translation>
+    </message>
+    <message>
+        <source>could not be read at byte offset %1: %2</source>
+        <translation>在字节偏移 %1 处读取失败：%2</translation>
+    </message>
+    <message>
+        <source>was not opened: cancelled</source>
+        <translation>未打开：已取消</translation>
+    </message>
+    <message>
+        <source>could not be analysed: %1</source>
+        <translation>无法分析：%1</translation>
+    </message>
+    <message>
+        <source>does not fit in memory</source>
+        <translation>内存不足，无法载入该文件</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>无法绘制页面</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Select</name>
+    <message>
+        <source>First Record</source>
+        <translation>第一条记录</translation>
+    </message>
+    <message>
+        <source>Previous Record</source>
+        <translation>上一条记录</translation>
+    </message>
+    <message>
+        <source>Next Record</source>
+        <translation>下一条记录</translation>
+    </message>
+    <message>
+        <source>Last Record</source>
+        <translation>最后一条记录</translation>
     </message>
 </context>
 </TS>

@@ -255,7 +255,7 @@ void TForm_Main::ShowFileInfo() {
 void TForm_Main::RzToolbarButton_OpenFileClick() {
     try {
         QFileDialog dialog(this);
-        dialog.setNameFilter(QStringLiteral("bin file (*.BIN)"));
+        dialog.setNameFilter(tr("bin file (*.BIN)"));
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (dialog.exec() == QDialog::Accepted) {
             for (const QString& path : dialog.selectedFiles()) {

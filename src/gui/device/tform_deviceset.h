@@ -101,6 +101,8 @@ private:
     // Sets the clock on the worker and says how it went.
     void SetClock(const std::shared_ptr<CDeviceComBase>& device, const DeviceTime& time);
     void SayWhetherSet(bool set, const QString& succeeded, const QString& failed);
+    // The file type choice of both configuration file dialogs.
+    static QString ConfigFilter();
     void ExportConfiguration(const std::shared_ptr<CDeviceComBase>& device);
     void ImportConfiguration(const std::shared_ptr<CDeviceComBase>& device,
                              const DeviceInfo& config);

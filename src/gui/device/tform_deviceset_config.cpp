@@ -12,8 +12,6 @@
 namespace joltscope {
 namespace {
 
-const QString kConfigFilter = QStringLiteral("CONFIG files(*.config);;All files (*)");
-
 QString CommandNames(const std::vector<FailedCommand>& commands) {
     QStringList names;
     for (const FailedCommand& failed : commands)
@@ -23,6 +21,10 @@ QString CommandNames(const std::vector<FailedCommand>& commands) {
 }
 
 } // namespace
+
+QString TForm_DeviceSet::ConfigFilter() {
+    return tr("CONFIG files(*.config)") + QStringLiteral(";;") + tr("All files (*)");
+}
 
 bool TForm_DeviceSet::CheckPassword() const {
     return joltscope::CheckPassword(ui_->RzEdit_Password->text().toStdString());
@@ -60,7 +62,7 @@ void TForm_DeviceSet::ExportConfiguration(const std::shared_ptr<CDeviceComBase>&
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(kConfigFilter);
+    dialog.setNameFilter(ConfigFilter());
     dialog.selectFile(NameOf(*device));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -81,7 +83,7 @@ void TForm_DeviceSet::RzButton_DevImportConfigClick() {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(kConfigFilter);
+    dialog.setNameFilter(ConfigFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const ConfigFileRead file = ReadConfigFile(dialog.selectedFiles().constFirst().toStdString());

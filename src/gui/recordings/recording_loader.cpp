@@ -7,6 +7,7 @@
 #include <exception>
 #include <thread>
 
+#include "gui/recordings/open_error_texts.h"
 #include "gui/recordings/path_text.h"
 #include "gui/recordings/tform_filetip.h"
 
@@ -56,7 +57,7 @@ WorkerResult Decode(const QString& path, TForm_FileTip& tip, const PrepareRecord
         const auto started = Clock::now();
         ProgressToTip progress(tip);
         if (!recording->design.OpenFile(ToFsPath(path), std::ref(progress), &cancel)) {
-            result.failure = QString::fromStdString(recording->design.LastError().describe());
+            result.failure = OpenErrorTexts::Describe(recording->design.LastError());
             return result;
         }
         const auto decoded = Clock::now();
@@ -67,7 +68,7 @@ WorkerResult Decode(const QString& path, TForm_FileTip& tip, const PrepareRecord
         recording->prepareTime = Clock::now() - decoded;
         result.recording = std::move(recording);
     } catch (const std::bad_alloc&) {
-        result.failure = QStringLiteral("the recording does not fit in memory");
+        result.failure = OpenErrorTexts::OutOfMemory();
     } catch (const std::exception& error) {
         result.failure = QString::fromLocal8Bit(error.what());
     }

@@ -1,5 +1,6 @@
 #include "gui/reports/report_files.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
@@ -36,8 +37,9 @@ QString WriteReportPdf(const QString& path, const ReportContent& report, const Q
         pdf.setCreator(QStringLiteral("Joltscope"));
         if (!PaintReportPage(pdf, report, picture)) {
             file.cancelWriting();
-            return file.errorString().isEmpty() ? QStringLiteral("the page could not be drawn")
-                                                : file.errorString();
+            return file.errorString().isEmpty()
+                       ? QCoreApplication::translate("ReportFiles", "the page could not be drawn")
+                       : file.errorString();
         }
     }
     if (!file.commit()) {

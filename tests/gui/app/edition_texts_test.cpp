@@ -1,6 +1,8 @@
 // The Simplified-Chinese edition: its texts replace the English ones, while the title, the
 // help caption and the texts the English edition already shows in Chinese stay as they are.
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -16,6 +18,7 @@
 #include "gui/app/tform_help.h"
 #include "gui/app/tform_main.h"
 #include "gui/display/chart_setup.h"
+#include "support/modal_windows.h"
 
 using joltscope::TForm_Main;
 
@@ -29,6 +32,7 @@ private slots:
     void textsShownInChineseInBothEditionsStay();
     void dataListNamesTheChannelsInFull();
     void standardButtonsSpeakChinese();
+    void openDialogOffersChineseFileTypes();
     void missingTextsStopTheStart();
 };
 
@@ -107,6 +111,23 @@ void EditionTextsTest::standardButtonsSpeakChinese() {
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+}
+
+// The file type keeps its pattern, so the dialog still lists the recordings.
+void EditionTextsTest::openDialogOffersChineseFileTypes() {
+    TForm_Main window(joltscope::ProgramOptions{});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList filters;
+    joltscope::testing::WhenModalOpens([&](QWidget& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        QVERIFY(files != nullptr);
+        filters = files->nameFilters();
+        QDir().mkpath(SCREENSHOT_DIR);
+        QVERIFY(dialog.grab().save(SCREENSHOT_DIR "/open-dialog-zh.png"));
+    });
+    window.findChild<QToolButton*>(QStringLiteral("RzToolbarButton_OpenFile"))->click();
+    QCOMPARE(filters, QStringList{"bin文件 (*.BIN)"});
 }
 
 void EditionTextsTest::missingTextsStopTheStart() {
