@@ -24,6 +24,7 @@ from open_from_tree import descendants, double_click, first, program, wait_for
 TEXTS = {
     "online device": ("Online device", "在线设备"),
     "file list": ("File list", "文件列表"),
+    "information": ("File information", "文件信息"),
     "value": ("Value", "数值"),
     "time": ("Time", "时间"),
     "export": ("Export", "导出"),
@@ -62,47 +63,6 @@ TIME_FROM, TIME_TO = ("09", "56", "00"), ("09", "57", "00")
 TRIGGER_VALUE = "3.5"
 REPORT_TITLE = "Road test report"
 PASSWORD = "vplm37"
-
-
-class Road:
-    def __init__(self, edition, recorder, card, out, screenshots):
-        self.zh = edition == "zh"
-        self.recorder, self.card, self.out, self.screenshots = recorder, card, out, screenshots
-        self.step = 0
-        self.app = wait_for("the program on the accessibility bus", program)
-
-    def text(self, key):
-        english, chinese = TEXTS[key]
-        return chinese if self.zh else english
-
-    def shot(self, name):
-        self.step += 1
-        time.sleep(0.3)  # the last repaint after the condition waited for
-        ImageGrab.grab().save(os.path.join(self.screenshots, f"{self.step:02d}-{name}.png"))
-        print(f"step {self.step:2d} {name}", flush=True)
-
-    def window(self, name):
-        def showing():
-            for index in range(self.app.childCount):
-                child = self.app.getChildAtIndex(index)
-                if (child is not None and child.name == name and
-                        child.getState().contains(pyatspi.STATE_SHOWING)):
-                    return child
-            return None
-        return wait_for(f"the window {name!r}", showing)
-
-    def gone(self, name):
-        def closed():
-            for index in range(self.app.childCount):
-                child = self.app.getChildAtIndex(index)
-                if (child is not None and child.name == name and
-                        child.getState().contains(pyatspi.STATE_SHOWING)):
-                    return None
-            return True
-        wait_for(f"the window {name!r} to close", closed)
-
-    def control(self, within, role, name):
-        return wait_for(f"the {role} {name!r}", lambda: first(within, role, name))
 
 
 def centre(node):
@@ -161,7 +121,36 @@ def table_rows(table, count):
             for row in range(min(count, cells.nRows))]
 
 
-class Driver(Road):
+class Road:
+    def __init__(self, edition, recorder, card, out, screenshots):
+        self.zh = edition == "zh"
+        self.recorder, self.card, self.out, self.screenshots = recorder, card, out, screenshots
+        self.step = 0
+        self.app = wait_for("the program on the accessibility bus", program)
+
+    def text(self, key):
+        english, chinese = TEXTS[key]
+        return chinese if self.zh else english
+
+    def shot(self, name):
+        self.step += 1
+        time.sleep(0.3)  # the last repaint after the condition waited for
+        ImageGrab.grab().save(os.path.join(self.screenshots, f"{self.step:02d}-{name}.png"))
+        print(f"step {self.step:2d} {name}", flush=True)
+
+    def shown_window(self, name):
+        return next((window for window in shown_children(self.app) if window.name == name), None)
+
+    def window(self, name):
+        return wait_for(f"the window {name!r}", lambda: self.shown_window(name))
+
+    def gone(self, name):
+        wait_for(f"the window {name!r} to close",
+                 lambda: None if self.shown_window(name) else True)
+
+    def control(self, within, role, name):
+        return wait_for(f"the {role} {name!r}", lambda: first(within, role, name))
+
     def button(self, within, key_or_text):
         name = self.text(key_or_text) if key_or_text in TEXTS else key_or_text
         return wait_for(f"the button {name!r}", lambda: next(
@@ -234,11 +223,9 @@ class Driver(Road):
         self.shot("recording-open")
 
     def panel_shows(self, file_name):
-        panel = next((node for node in descendants(self.main) if node.getRoleName() == "panel" and
-                      node.childCount == 18), None)
-        if panel is None:
-            return None
-        return True if panel.getChildAtIndex(1).name == file_name else None
+        """True once the information panel's first value, the file name, is file_name."""
+        panel = first(self.main, "panel", self.text("information"))
+        return True if panel is not None and panel.getChildAtIndex(1).name == file_name else None
 
     def pull_out_data_list(self):
         split = self.control(self.main, "split pane", None)
@@ -412,7 +399,7 @@ class ClientMessage(ctypes.Structure):
 
 def main():
     edition, recorder, card, out, screenshots = sys.argv[1:6]
-    road = Driver(edition, recorder, card, out, screenshots)
+    road = Road(edition, recorder, card, out, screenshots)
     for step in (road.start, road.recorder_listed, road.card_tree, road.open_recording,
                  road.warning_selection, road.time_selection,
                  lambda: road.export("TXT", "export.txt", "export-txt"),
