@@ -30,6 +30,8 @@ echo "$1" >>"$OPENED_LOG"
 SH
 chmod +x "$work/bin/xdg-open"
 
+# What road.py opens, saves and deletes; its warning value 2.5 g, time window 09:56:00 to
+# 09:57:00, trigger value 3.5 g and report title are checked below.
 recording=20150611.BIN saved=20150615.BIN
 road_edition() {
     local binary=$1 recorder=$2 codepage=$3
