@@ -44,7 +44,7 @@ def descendants(node):
 
 def program():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "joltscope":
+        if app is not None and app.name in ("joltscope", "joltscope-zh"):
             return app
     return None
 

@@ -35,9 +35,11 @@ public:
             auto result = std::make_shared<Result>(work());
             QMetaObject::invokeMethod(
                 receiver_,
+                // The talk with the recorder is over before done() says how it went: a
+                // message box it opens must not stand over a window that still looks busy.
                 [this, done = std::move(done), result]() mutable {
-                    done(std::move(*result));
                     Finished();
+                    done(std::move(*result));
                 },
                 Qt::QueuedConnection);
         });

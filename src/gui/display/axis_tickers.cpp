@@ -12,6 +12,14 @@ namespace {
 // Room for one "hh:mm:ss" label with a gap on either side.
 constexpr int kPixelsPerTimeLabel = 90;
 
+// The width the axis rectangle gets in the replot under way. Ticks are made before the layout
+// places the rectangle, so its own width is still the one of the last replot; the plot's
+// viewport already has its new size, less the margins the rectangle keeps beside its axes.
+int ComingAxisWidth(const QCPAxis& axis) {
+    const QCPAxisRect& rect = *axis.axisRect();
+    return axis.parentPlot()->viewport().width() - (rect.outerRect().width() - rect.width());
+}
+
 } // namespace
 
 InstantTicker::InstantTicker(const QCPAxis& axis, double desiredStepSeconds)
@@ -19,7 +27,7 @@ InstantTicker::InstantTicker(const QCPAxis& axis, double desiredStepSeconds)
     , desiredStepSeconds_(desiredStepSeconds) {}
 
 double InstantTicker::getTickStep(const QCPRange& range) {
-    const int labels = std::max(1, axis_.axisRect()->width() / kPixelsPerTimeLabel);
+    const int labels = std::max(1, ComingAxisWidth(axis_) / kPixelsPerTimeLabel);
     const TimeLabelStep step =
         ChooseTimeLabelStep(range.size() * kSecondsPerDay, labels, desiredStepSeconds_);
     subTicks_ = step.subTicks;

@@ -113,10 +113,17 @@ private slots:
 
         ModalAnswerer answerer;
         answerer.AnswerMessage(QMessageBox::Ok);
+        qsizetype messagesWhenIdle = -1;
+        connect(&window, &TForm_DeviceSet::busyChanged, &window, [&](bool busy) {
+            if (!busy)
+                messagesWhenIdle = answerer.messages().size();
+        });
         Click(window, "RzButton_SetThreshold");
-        QTRY_VERIFY_WITH_TIMEOUT(Idle(window), kWait);
-        QCOMPARE(answerer.messages(), QStringList{"Set successed"});
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.messages(), QStringList{"Set successed"}, kWait);
         QCOMPARE(recorders.LastPayload("A", DeviceCommand::SetThresholds), Bytes({0x10, 0x00}));
+        // The window stopped looking busy before its message said how the command went.
+        QCOMPARE(messagesWhenIdle, 0);
+        QVERIFY(Control<QLabel>(window, "Label_Busy").text().isEmpty());
     }
 
     void SettingTheClockSendsTheChosenDateAndTime() {

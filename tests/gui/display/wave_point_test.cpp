@@ -5,6 +5,8 @@
 #include <QTest>
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 #include "core/display/instant.h"
 #include "gui/display/axis_tickers.h"
 #include "gui/display/chart_mouse_tools.h"
@@ -81,6 +83,7 @@ private slots:
     void dragZoomFollowsTheZoomDirection();
     void rightButtonDragsTheView();
     void viewWithoutChartKeepsRangesAndIgnoresTheRest();
+    void timeLabelsFitTheWidthTheChartWasResizedTo();
 };
 
 void WavePointTest::restoreShowsExactlyTheFullRangesAfterZoomsDragsAndPans() {
@@ -306,6 +309,17 @@ void WavePointTest::viewWithoutChartKeepsRangesAndIgnoresTheRest() {
     view.ZoomOut();
     view.SetZoomDirection(ZoomDirection::Vertical);
     QVERIFY(view.ValueLabel() == nullptr);
+}
+
+void WavePointTest::timeLabelsFitTheWidthTheChartWasResizedTo() {
+    BoundChart bound;
+    // The chart replots once as it is resized, as when the data list is pulled out beside it.
+    bound.chart.resize(260, 400);
+    const int width = bound.chart.axisRect()->width();
+    const int labels = bound.chart.xAxis->tickVectorLabels().size();
+    constexpr int pixelsPerLabel = 90; // "hh:mm:ss" with a gap on either side
+    QVERIFY2(labels >= 1 && labels <= std::max(1, width / pixelsPerLabel),
+             qPrintable(QStringLiteral("%1 labels on %2 pixels").arg(labels).arg(width)));
 }
 
 } // namespace joltscope
