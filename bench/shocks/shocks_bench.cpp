@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "core/recordings/file_design.h"
@@ -24,20 +25,25 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Wall times, and the processor time of all threads together: the machine may be busy.
 struct Timing {
     double best = 0;
     double median = 0;
+    double cpuMedian = 0;
 };
 
 template <typename Work> Timing Time(int runs, Work work) {
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     for (int run = 0; run < runs; ++run) {
         const auto start = Clock::now();
+        const std::clock_t cpuStart = std::clock();
         work();
         times.push_back(MillisecondsSince(start));
+        cpuTimes.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     }
     std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    return {times.front(), times[times.size() / 2], cpuTimes[cpuTimes.size() / 2]};
 }
 
 } // namespace
@@ -60,9 +66,9 @@ int main() {
     const Timing find = Time(7, [&] { events = FindShockEvents(design); });
     const double bytesPerEvent =
         static_cast<double>(events.capacity() * sizeof(ShockEvent)) / events.size();
-    std::printf("FindShockEvents: %zu events in %.1f ms best, %.1f ms median "
-                "(target < 100 ms)\n",
-                events.size(), find.best, find.median);
+    std::printf("FindShockEvents: %zu events in %.1f ms best, %.1f ms median, %.1f ms of "
+                "processor time over both threads (target < 100 ms)\n",
+                events.size(), find.best, find.median, find.cpuMedian);
     std::printf("memory per event: %zu bytes (sizeof) + 0 on the heap = %.1f bytes with the "
                 "list's spare capacity\n",
                 sizeof(ShockEvent), bytesPerEvent);
