@@ -24,7 +24,8 @@ struct ShockEvent {
     TimeOfDay startTime;          // the first burst's time
     std::uint32_t startDay = 0;   // midnights passed since the recording's first day
     // Offset of the first sample within startTime's second, in ms. The recorder stamps
-    // samples to the second, and an event starts with the first sample of its second.
+    // samples to the second only, so this stays 0: the event starts where the charts put its
+    // first burst's first sample.
     double startMillisecond = 0;
     double durationMs = 0; // sampleCount / 3200 s
     std::uint32_t sampleCount = 0;
