@@ -48,8 +48,10 @@ void FileDesign::Clear() {
     header_ = {};
     hourGroups_.clear();
     bursts_.clear();
+    shockStarts_.clear();
     triggerSamples_ = {};
     peakFrequencies_.clear();
+    blockPeakEntries_.clear();
     extremes_ = StartingExtremes();
     startTime_ = {};
     endTime_ = {};
@@ -121,7 +123,9 @@ bool FileDesign::Decode(const std::filesystem::path& path, const OpenProgress& p
 
         hourGroups_ = std::move(grouped.hourGroups);
         bursts_ = std::move(grouped.bursts);
+        shockStarts_ = std::move(grouped.shockStarts);
         peakFrequencies_ = std::move(grouped.peakFrequencies);
+        blockPeakEntries_ = std::move(grouped.blockPeakEntries);
         startTime_ = grouped.startTime;
         endTime_ = grouped.endTime;
         entryDays_ = std::move(grouped.entryDays);

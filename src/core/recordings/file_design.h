@@ -44,8 +44,22 @@ struct Burst {
     TimeOfDay time;
     std::uint32_t firstSample = 0; // index into GetTriggerSamples()
     std::uint32_t sampleCount = 0;
+    // This burst belongs to the shock of the burst before it: its first sample follows that
+    // burst's last one in the file with no periodic sample and no gap of 3 s between them.
+    // So it was cut off at 1000 samples, or split off where a periodic sample came in before
+    // the rest of its block of 512 was complete.
+    bool continuesPrevious = false;
 
     bool operator==(const Burst&) const = default;
+};
+
+// The first burst of a shock, with the periodic sample that came last before the shock's
+// first sample in the file: the reading at rest.
+struct ShockStart {
+    BurstIndex burst = 0;
+    std::uint32_t day = 0; // of the burst's hour-list entry
+    bool hasRestingSample = false;
+    DataPoint restingSample;
 };
 
 // The entries of one run of samples with the same hour, in file order: periodic samples and
@@ -76,12 +90,18 @@ public:
     const RecordingHeader& GetHeader() const { return header_; }
     const std::vector<HourGroup>& GetHourGroups() const { return hourGroups_; }
     const std::vector<Burst>& GetBursts() const { return bursts_; }
+    // One entry per burst that does not continue the one before, in order.
+    const std::vector<ShockStart>& GetShockStarts() const { return shockStarts_; }
     // The samples of one burst, in order.
     std::span<const TriggerSample> GetBurstSamples(BurstIndex burst) const;
     // Every burst sample, bursts one after another in order.
     std::span<const TriggerSample> GetTriggerSamples() const { return triggerSamples_.span(); }
     // One entry per periodic sample (all zero) and one per block of 512 trigger samples.
     const std::vector<DataPoint>& GetPeakFrequencies() const { return peakFrequencies_; }
+    // The peak-frequency entry of block b, the trigger samples 512·b to 512·b + 511.
+    const DataPoint& GetBlockPeakFrequency(std::size_t block) const {
+        return peakFrequencies_[blockPeakEntries_.at(block)];
+    }
     TimeOfDay GetStartTime() const { return startTime_; }
     TimeOfDay GetEndTime() const { return endTime_; }
     const Extremes& GetExtremes() const { return extremes_; }
@@ -107,8 +127,10 @@ private:
     RecordingHeader header_;
     std::vector<HourGroup> hourGroups_;
     std::vector<Burst> bursts_;
+    std::vector<ShockStart> shockStarts_;
     LargeBuffer<TriggerSample> triggerSamples_;
     std::vector<DataPoint> peakFrequencies_;
+    std::vector<std::uint32_t> blockPeakEntries_; // index into peakFrequencies_ of each block
     Extremes extremes_;
     TimeOfDay startTime_;
     TimeOfDay endTime_;
