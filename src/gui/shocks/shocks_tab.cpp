@@ -124,9 +124,11 @@ void ShocksTab::ShowTotals() {
     const std::span<const ShockEvent> shown =
         events_ != nullptr ? std::span<const ShockEvent>(*events_) : std::span<const ShockEvent>();
     const int clipped = CountClippedShocks(shown);
-    QString text = tr("%n shock event(s)", nullptr, static_cast<int>(shown.size()));
+    // The English edition runs without a translation, so its plurals are chosen here.
+    QString text =
+        shown.size() == 1 ? tr("1 shock event") : tr("%1 shock events").arg(shown.size());
     if (clipped > 0) {
-        text += QStringLiteral(" · ") + tr("%n clipped at 16 g", nullptr, clipped);
+        text += QStringLiteral(" · ") + tr("%1 clipped at 16 g").arg(clipped);
     }
     totals_->setText(text);
 }
