@@ -1,6 +1,7 @@
 #include "gen/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -31,6 +32,14 @@ Options of recording:
   --date YYYY-MM-DD     recording date in the header (default 2015-06-11)
   --chinese             Chinese transport texts in GBK, as the Chinese edition shows
   --exceed-range        shock peaks of 12 to 40 g, beyond the recorder's 16 g
+  --shock T,G,MS[,AXIS] an exact shock instead of made-up ones (repeat for more,
+                        in time order, 3 s apart): a clean half sine of G g
+                        (signed) lasting MS ms along AXIS (x, y or z; default z),
+                        its burst starting T seconds (decimals allowed) after the
+                        start; the road is then quiet. Heights beyond 16 g are
+                        limited at 16 g as the recorder does, unless
+                        --exceed-range; a burst of over 1000 samples is read as
+                        continued bursts
 
 card writes a folder laid out like a recorder's card: recordings of different
 character named after their date (YYYYMMDD.BIN) and README.TXT, which is not a
@@ -71,6 +80,41 @@ std::optional<std::array<std::uint8_t, 3>> ParseDate(std::string_view text) {
     return std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(*year - 2000),
                                        static_cast<std::uint8_t>(*month),
                                        static_cast<std::uint8_t>(*day)};
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// "T,G,MS[,AXIS]" of --shock.
+std::optional<ExactShock> ParseExactShock(std::string_view text) {
+    std::vector<std::string_view> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        fields.push_back(text.substr(from, comma - from));
+        if (comma == std::string_view::npos)
+            break;
+        from = comma + 1;
+    }
+    if (fields.size() < 3 || fields.size() > 4)
+        return std::nullopt;
+    const auto at = ParseDecimal(fields[0]);
+    const auto height = ParseDecimal(fields[1]);
+    const auto duration = ParseDecimal(fields[2]);
+    if (!at || *at < 0 || !height || !duration)
+        return std::nullopt;
+    ExactShock shock{*at, *height, *duration, 2};
+    if (fields.size() == 4) {
+        const std::string_view axes = "xyz";
+        if (fields[3].size() != 1 || axes.find(fields[3][0]) == std::string_view::npos)
+            return std::nullopt;
+        shock.axis = static_cast<int>(axes.find(fields[3][0]));
+    }
+    return shock;
 }
 
 // Walks the options after the command's path; each option with a value takes the next argument.
@@ -167,6 +211,14 @@ Command ParseRecording(const std::vector<std::string>& arguments) {
                 reader.Fail("--date needs a date YYYY-MM-DD, not \"" + std::string(*text) + "\"");
         } else if (option == "--chinese") {
             UseChineseTexts(options);
+        } else if (option == "--shock") {
+            const auto text = reader.Value(option);
+            const auto shock = text ? ParseExactShock(*text) : std::nullopt;
+            if (shock)
+                options.exactShocks.push_back(*shock);
+            else if (text)
+                reader.Fail("--shock needs SECONDS,HEIGHT_G,DURATION_MS[,x|y|z], not \"" +
+                            std::string(*text) + "\"");
         } else if (option == "--exceed-range") {
             options.exceedRange = true;
         } else {

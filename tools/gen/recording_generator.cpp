@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "gen/climate.h"
+#include "gen/exact_shock_burst.h"
 #include "gen/header_bytes.h"
 #include "gen/record_buffer.h"
 #include "gen/recording_plan.h"
@@ -61,17 +62,27 @@ private:
         for (std::uint64_t second = (from + interval - 1ULL) / interval * interval; second < to;
              second += interval) {
             const auto at = static_cast<std::uint32_t>(second);
-            const Acceleration noise{random_.Gaussian() * kRoadNoiseG,
-                                     random_.Gaussian() * kRoadNoiseG,
-                                     random_.Gaussian() * kRoadNoiseG};
+            const double noiseG = plan_.quiet ? 0.0 : kRoadNoiseG;
+            const Acceleration noise{random_.Gaussian() * noiseG, random_.Gaussian() * noiseG,
+                                     random_.Gaussian() * noiseG};
             out_.Put(SampleKind::Periodic, SecondOfDay(at), gravity_ + noise,
                      climate_.Temperature(at), climate_.Humidity(at));
         }
     }
 
     void PutBurst(const Shock& shock) {
+        if (shock.exact) {
+            const ExactShockBurst burst(*shock.exact, gravity_);
+            PutBurstSamples(shock, [&](std::uint32_t i) { return burst.At(i); });
+            return;
+        }
         ShockBurst burst(shock.shapeSeed,
                          {DecodeThreshold(options_.triggerValue), options_.exceedRange}, gravity_);
+        PutBurstSamples(shock, [&](std::uint32_t) { return burst.Next(); });
+    }
+
+    // Sample i of the burst is sampleAt(i), called in order.
+    template <typename SampleAt> void PutBurstSamples(const Shock& shock, SampleAt sampleAt) {
         std::optional<std::uint32_t> climateSecond;
         std::int8_t temperature = 0;
         std::int8_t humidity = 0;
@@ -82,7 +93,7 @@ private:
                 temperature = climate_.Temperature(second);
                 humidity = climate_.Humidity(second);
             }
-            out_.Put(SampleKind::Trigger, SecondOfDay(second), burst.Next(), temperature, humidity);
+            out_.Put(SampleKind::Trigger, SecondOfDay(second), sampleAt(i), temperature, humidity);
         }
     }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/common/code_page.h"
 
@@ -42,6 +43,15 @@ struct TransportTexts {
 TransportTexts EnglishTransportTexts();
 TransportTexts ChineseTransportTexts(); // goods "玻璃器皿" and other GBK texts
 
+// A shock of exactly known shape, for checking what readers make of it: a clean half sine of
+// heightG over durationMs along one axis, on top of the resting sensor's reading.
+struct ExactShock {
+    double atSeconds = 0; // from the start of the recording to the first burst sample
+    double heightG = 0;   // signed; beyond ±16 g the recorder's range limits it
+    double durationMs = 0;
+    int axis = 2; // 0 X, 1 Y, 2 Z
+};
+
 struct RecordingOptions {
     std::uint64_t seed = 1;
     RecordingLength length{};
@@ -57,6 +67,9 @@ struct RecordingOptions {
     std::uint32_t intervalSeconds = 1; // between periodic samples
     // Lets shock peaks go beyond the recorder's ±16 g, for testing the clamping of readers.
     bool exceedRange = false;
+    // When given, these are the recording's only shocks, in time order, and the road is
+    // quiet: periodic samples and bursts carry no noise, so the resting level is exact.
+    std::vector<ExactShock> exactShocks;
 
     std::string deviceName = "JSR-000417";
     std::string softwareVersion = "V2.13";

@@ -1,7 +1,10 @@
 #include "gen/recording_plan.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "core/analysis/block_filter.h"
 #include "core/recordings/recording_format.h"
 #include "gen/random_source.h"
 
@@ -171,6 +174,64 @@ PlanResult PlanBySize(const RecordingOptions& options, RandomSource& random) {
     return {plan, {}};
 }
 
+// Rest before and after the half sine of an exact shock: the recorder's trigger comes a little
+// before the impact, and the burst runs on while the block filter settles.
+constexpr std::uint32_t kExactLeadSamples = 16;
+constexpr std::uint32_t kExactTailSamples = 160;
+// Shocks closer than this would be joined into one burst by readers.
+constexpr double kExactShockGapSeconds = 3;
+constexpr double kMostExactShockMs = 60'000;
+constexpr double kMostExactShockG = 128;
+
+// The exact shocks of the options over their duration; the last burst runs on at rest until
+// the trigger samples fill whole blocks of 512, which readers keep whole.
+PlanResult PlanExactShocks(const RecordingOptions& options) {
+    if (options.length.unit != LengthUnit::Seconds)
+        return {{}, "exact shocks go with a duration, not a trigger-sample count or file size"};
+    if (options.shocks)
+        return {{}, "give --shocks or --shock, not both"};
+    const std::uint64_t duration = options.length.amount;
+    if (duration < 1 || duration > kLongestTripSeconds)
+        return {{},
+                "the duration must be 1 to " + std::to_string(kLongestTripSeconds) + " seconds"};
+    RecordingPlan plan;
+    plan.durationSeconds = static_cast<std::uint32_t>(duration);
+    plan.intervalSeconds = options.intervalSeconds;
+    plan.quiet = true;
+    double previousEnd = -kExactShockGapSeconds;
+    for (const ExactShock& exact : options.exactShocks) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%g", exact.atSeconds);
+        const std::string which = "the shock at " + std::string(at) + " s";
+        if (!(exact.durationMs > 0 && exact.durationMs <= kMostExactShockMs))
+            return {{}, which + " needs a duration above 0 and up to 60000 ms"};
+        if (!(std::abs(exact.heightG) <= kMostExactShockG))
+            return {{}, which + " needs a height within ±128 g"};
+        if (!(exact.atSeconds >= previousEnd + kExactShockGapSeconds))
+            return {{}, which + " must start at least 3 s after the end of the shock before it"};
+        const auto pulse = static_cast<std::uint32_t>(
+            std::max(1.0, std::round(exact.durationMs * kTriggerRate / 1000)));
+        const auto startSecond = static_cast<std::uint32_t>(exact.atSeconds);
+        const auto startSample = std::min(
+            kTriggerRate - 1,
+            static_cast<std::uint32_t>(std::round((exact.atSeconds - startSecond) * kTriggerRate)));
+        Shock shock{startSecond, startSample, kExactLeadSamples + pulse + kExactTailSamples, 0,
+                    ExactPulse{exact.heightG, exact.axis, kExactLeadSamples, pulse}};
+        plan.shocks.push_back(shock);
+        previousEnd = shock.startSecond +
+                      static_cast<double>(shock.startSample + shock.samples) / kTriggerRate;
+    }
+    if (!plan.shocks.empty()) {
+        const auto blockLength = static_cast<std::uint32_t>(kBlockLength);
+        const std::uint64_t partBlock = plan.TriggerSamples() % blockLength;
+        if (partBlock != 0)
+            plan.shocks.back().samples += blockLength - static_cast<std::uint32_t>(partBlock);
+        if (plan.shocks.back().LastSecond() >= plan.durationSeconds)
+            return {{}, "the last shock must end before the end of the recording"};
+    }
+    return {plan, {}};
+}
+
 std::string CheckCommonOptions(const RecordingOptions& options) {
     if (options.intervalSeconds < 1 || options.intervalSeconds > kSecondsPerDay)
         return "the interval must be 1 to 86400 seconds";
@@ -211,17 +272,20 @@ PlanResult PlanRecording(const RecordingOptions& options) {
         return {{}, error};
     RandomSource random(options.seed);
     PlanResult result;
-    switch (options.length.unit) {
-    case LengthUnit::Seconds:
-        result = PlanByDuration(options, random);
-        break;
-    case LengthUnit::TriggerSamples:
-        result = PlanByTriggerSamples(options, random);
-        break;
-    case LengthUnit::Bytes:
-        result = PlanBySize(options, random);
-        break;
-    }
+    if (!options.exactShocks.empty())
+        result = PlanExactShocks(options);
+    else
+        switch (options.length.unit) {
+        case LengthUnit::Seconds:
+            result = PlanByDuration(options, random);
+            break;
+        case LengthUnit::TriggerSamples:
+            result = PlanByTriggerSamples(options, random);
+            break;
+        case LengthUnit::Bytes:
+            result = PlanBySize(options, random);
+            break;
+        }
     if (!result.plan)
         return result;
     RecordingPlan& plan = *result.plan;

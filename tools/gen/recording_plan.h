@@ -11,6 +11,14 @@
 
 namespace joltscope::gen {
 
+// An exact shock's burst: leadSamples at rest, the half sine over pulseSamples, then rest.
+struct ExactPulse {
+    double heightG = 0;
+    int axis = 2;
+    std::uint32_t leadSamples = 0;
+    std::uint32_t pulseSamples = 1;
+};
+
 // One shock event: a burst of trigger samples at 3200 per second. Its samples carry the
 // second they were taken in, so a burst of 4800 samples spans two or three time stamps.
 struct Shock {
@@ -18,6 +26,8 @@ struct Shock {
     std::uint32_t startSample = 0; // position of the first sample within that second, 1..3199
     std::uint32_t samples = 0;
     std::uint64_t shapeSeed = 0; // draws the impact, ringing and vibration of this shock
+    // The half sine of an exact shock instead of a drawn shape.
+    std::optional<ExactPulse> exact{};
 
     // Second (from the start of the recording) of the burst's last sample.
     std::uint32_t LastSecond() const {
@@ -33,6 +43,7 @@ struct RecordingPlan {
     std::uint32_t durationSeconds = 0; // periodic samples are due in [0, durationSeconds)
     std::uint32_t intervalSeconds = 1;
     std::vector<Shock> shocks; // in time order; each ends before the next one's start second
+    bool quiet = false;        // no road or sensor noise
 
     std::uint64_t PeriodicSamples() const;
     std::uint64_t TriggerSamples() const;

@@ -50,6 +50,7 @@ void FileDesign::Clear() {
     bursts_.clear();
     triggerSamples_ = {};
     peakFrequencies_.clear();
+    blockPeakEntries_.clear();
     extremes_ = StartingExtremes();
     startTime_ = {};
     endTime_ = {};
@@ -122,6 +123,7 @@ bool FileDesign::Decode(const std::filesystem::path& path, const OpenProgress& p
         hourGroups_ = std::move(grouped.hourGroups);
         bursts_ = std::move(grouped.bursts);
         peakFrequencies_ = std::move(grouped.peakFrequencies);
+        blockPeakEntries_ = std::move(grouped.blockPeakEntries);
         startTime_ = grouped.startTime;
         endTime_ = grouped.endTime;
         entryDays_ = std::move(grouped.entryDays);

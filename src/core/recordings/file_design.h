@@ -44,6 +44,8 @@ struct Burst {
     TimeOfDay time;
     std::uint32_t firstSample = 0; // index into GetTriggerSamples()
     std::uint32_t sampleCount = 0;
+    // This burst goes on where the one before it was cut at 1000 samples: one shock.
+    bool continuesPrevious = false;
 
     bool operator==(const Burst&) const = default;
 };
@@ -82,6 +84,10 @@ public:
     std::span<const TriggerSample> GetTriggerSamples() const { return triggerSamples_.span(); }
     // One entry per periodic sample (all zero) and one per block of 512 trigger samples.
     const std::vector<DataPoint>& GetPeakFrequencies() const { return peakFrequencies_; }
+    // The peak-frequency entry of block b, the trigger samples 512·b to 512·b + 511.
+    const DataPoint& GetBlockPeakFrequency(std::size_t block) const {
+        return peakFrequencies_[blockPeakEntries_.at(block)];
+    }
     TimeOfDay GetStartTime() const { return startTime_; }
     TimeOfDay GetEndTime() const { return endTime_; }
     const Extremes& GetExtremes() const { return extremes_; }
@@ -109,6 +115,7 @@ private:
     std::vector<Burst> bursts_;
     LargeBuffer<TriggerSample> triggerSamples_;
     std::vector<DataPoint> peakFrequencies_;
+    std::vector<std::uint32_t> blockPeakEntries_; // index into peakFrequencies_ of each block
     Extremes extremes_;
     TimeOfDay startTime_;
     TimeOfDay endTime_;

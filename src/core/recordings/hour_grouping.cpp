@@ -132,6 +132,7 @@ void HourGrouping::AddBlock(std::size_t block) {
     }
     firstBlock_ = false;
     const PeakFrequencies& peak = peaks_[block];
+    result_.blockPeakEntries.push_back(static_cast<std::uint32_t>(result_.peakFrequencies.size()));
     AddPeak(DataPoint{lastBlockTime_, peak.x, peak.y, peak.z, 0, 0, kNoBurst}, lastBlockDay_);
 
     for (std::size_t from = first; from < end;) {
@@ -192,7 +193,7 @@ void HourGrouping::CloseBurst(bool continues) {
         }
     }
     const auto index = static_cast<BurstIndex>(result_.bursts.size());
-    result_.bursts.push_back(Burst{time, burstFirst_, burstCount_});
+    result_.bursts.push_back(Burst{time, burstFirst_, burstCount_, continues});
     lastBurstDay_ = day;
     DataPoint entry = ToDataPoint(time, filtered_[burstFirst_]);
     entry.burst = index;

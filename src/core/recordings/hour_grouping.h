@@ -17,6 +17,7 @@ struct GroupedRecording {
     std::vector<HourGroup> hourGroups;
     std::vector<Burst> bursts;
     std::vector<DataPoint> peakFrequencies;
+    std::vector<std::uint32_t> blockPeakEntries; // the peak-frequency entry of each block
     TimeOfDay startTime;
     TimeOfDay endTime;
     // Days of the hour-list entries (positions in list order over all hour lists) and of the

@@ -37,6 +37,8 @@ void ExpectAgreement(const std::vector<std::uint8_t>& bytes, const TempDir& dir)
     for (BurstIndex b = 0; b < expected.bursts.size(); ++b) {
         const auto samples = design.GetBurstSamples(b);
         ASSERT_EQ(samples.size(), expected.bursts[b].size()) << "burst " << b;
+        ASSERT_EQ(design.GetBursts()[b].continuesPrevious, expected.burstContinues[b])
+            << "burst " << b;
         for (std::size_t i = 0; i < samples.size(); ++i)
             ASSERT_EQ(ToDataPoint(design.GetBursts()[b].time, samples[i]), expected.bursts[b][i])
                 << "burst " << b << " sample " << i;

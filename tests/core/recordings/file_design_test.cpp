@@ -96,7 +96,7 @@ TEST(FileDesign, ABurstIsCutAt1000SamplesAndContinuesInTheNextSecond) {
 
     ASSERT_EQ(design.GetBursts().size(), 2U);
     EXPECT_EQ(design.GetBursts()[0], (Burst{{10, 0, 0}, 0, 1000}));
-    EXPECT_EQ(design.GetBursts()[1], (Burst{{10, 0, 1}, 1000, 24}));
+    EXPECT_EQ(design.GetBursts()[1], (Burst{{10, 0, 1}, 1000, 24, true}));
     ASSERT_EQ(design.GetHourGroups().size(), 1U);
     const HourGroup& hour = design.GetHourGroups()[0];
     ASSERT_EQ(hour.size(), 2U);

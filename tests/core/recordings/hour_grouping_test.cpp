@@ -43,7 +43,7 @@ TEST(HourGrouping, FollowsTheDecodingPieceByPiece) {
 
     ASSERT_EQ(grouped.bursts.size(), 3U);
     EXPECT_EQ(grouped.bursts[0], (Burst{{10, 59, 59}, 0, 1000}));
-    EXPECT_EQ(grouped.bursts[1], (Burst{{11, 0, 0}, 1000, 24}));
+    EXPECT_EQ(grouped.bursts[1], (Burst{{11, 0, 0}, 1000, 24, true}));
     EXPECT_EQ(grouped.bursts[2], (Burst{{11, 0, 5}, 1024, 512}));
     ASSERT_EQ(grouped.hourGroups.size(), 2U);
     ASSERT_EQ(grouped.hourGroups[0].size(), 2U);

@@ -151,6 +151,7 @@ private:
         for (DataPoint& s : burst_)
             s.time = burst_.front().time;
         out_.bursts.push_back(burst_);
+        out_.burstContinues.push_back(continues);
         DataPoint entry = burst_.front();
         entry.burst = static_cast<BurstIndex>(out_.bursts.size() - 1);
         hourList_.push_back(entry);

@@ -2,10 +2,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <span>
 
 #include "core/common/code_page.h"
+#include "core/recordings/file_design.h"
 #include "core/recordings/recording_header.h"
+#include "core/shocks/shock_events.h"
 #include "gen/recording_generator.h"
 #include "recording_scan.h"
 #include "support/temp_dir.h"
@@ -191,6 +194,40 @@ TEST(WriteRecording, OptionsThatCannotBeMetLeaveAnExistingFileAlone) {
     const GenerationResult noFolder =
         WriteRecording(Options(LengthUnit::Seconds, 10), dir / "missing" / "a.BIN");
     EXPECT_EQ(noFolder.failure, GenerationFailure::WriteFailed);
+}
+
+// Exact shocks come out as events of the given height, length and velocity change, on a
+// quiet road; beyond ±16 g the recorder's range limits them, and a long one is cut into
+// continued bursts.
+TEST(GenerateRecording, ExactShocksGiveTheirEvents) {
+    RecordingOptions options = Options(LengthUnit::Seconds, 30);
+    options.exactShocks = {{5, 5, 10, 2}, {10.5, -20, 6, 0}, {15, 3, 400, 1}};
+    TempDir dir;
+    ASSERT_TRUE(WriteRecording(options, dir / "exact.BIN").ok());
+    FileDesign design;
+    ASSERT_TRUE(design.OpenFile(dir / "exact.BIN")) << design.LastError().describe();
+    const std::vector<ShockEvent> events = FindShockEvents(design);
+    ASSERT_EQ(events.size(), 3U);
+    const auto halfSineDeltaV = [](double heightG, double ms) {
+        return 2 * heightG * ms / 1000 / std::numbers::pi * kStandardGravity;
+    };
+
+    EXPECT_EQ(events[0].startTime, (TimeOfDay{8, 0, 5}));
+    EXPECT_EQ(events[0].sampleCount, 16U + 32U + 160U);
+    EXPECT_NEAR(events[0].peak.z - events[0].restingLevel.z, 5.0, 0.15);
+    EXPECT_NEAR(events[0].deltaV.z, halfSineDeltaV(5, 10), 0.002);
+    EXPECT_NEAR(events[0].deltaV.x, 0.0, 1e-3) << "the road is quiet";
+    EXPECT_FALSE(events[0].clipped);
+
+    EXPECT_EQ(events[1].startTime, (TimeOfDay{8, 0, 10}));
+    EXPECT_TRUE(events[1].clipped);
+    EXPECT_EQ(events[1].peak.x, -16.0);
+
+    EXPECT_EQ(events[2].burstCount, 2U);
+    // The last burst runs on at rest until the trigger samples fill whole blocks.
+    EXPECT_EQ(design.GetTriggerSamples().size(), 2048U);
+    EXPECT_EQ(events[2].sampleCount, 2048U - 208U - 195U);
+    EXPECT_NEAR(events[2].deltaV.y, halfSineDeltaV(3, 400), 0.005);
 }
 
 } // namespace
