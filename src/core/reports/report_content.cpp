@@ -34,7 +34,7 @@ ReportShocks SummariseShocks(const std::vector<ShockEvent>& events, const ShockL
     shocks.titles = labels.titles;
     for (const std::size_t index : LargestShocks(events, kLargestShockRows)) {
         const ShockEvent& event = events[index];
-        shocks.largest.push_back({ShockEventTimeText(event), Format("%.3f", event.peakResultant),
+        shocks.largest.push_back({ShockEventTimeText(event), AccelerationText(event.peakResultant),
                                   event.clipped ? labels.clippedMark : std::string()});
     }
     return shocks;

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kSecondsPerDay = 86'400.0;
 
-QString Fixed(double value, int decimals) {
-    return QString::number(value, 'f', decimals);
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -119,21 +119,22 @@ QVariant ShockTableModel::data(const QModelIndex& index, int role) const {
 QVariant ShockTableModel::CellText(const ShockEvent& event, int column) const {
     switch (column) {
     case Time:
-        return QString::fromStdString(ShockEventTimeText(event));
+        return Text(ShockEventTimeText(event));
     case Duration:
-        return Fixed(event.durationMs, 1);
+        return Text(DurationText(event.durationMs));
     case PeakX:
     case PeakY:
     case PeakZ:
     case PeakResultant:
+        return Text(AccelerationText(ShockSortKey(event, column)));
     case DeltaVX:
     case DeltaVY:
     case DeltaVZ:
     case DeltaVResultant:
-        return Fixed(ShockSortKey(event, column), 3);
+        return Text(VelocityChangeText(ShockSortKey(event, column)));
     case Frequency:
         // No peak frequency was found inside the event.
-        return event.dominantFrequencyHz > 0.0 ? Fixed(event.dominantFrequencyHz, 1)
+        return event.dominantFrequencyHz > 0.0 ? Text(FrequencyText(event.dominantFrequencyHz))
                                                : QStringLiteral("-");
     case Clipped:
         return event.clipped ? tr("Clipped") : QString();
