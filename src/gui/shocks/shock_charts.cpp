@@ -20,6 +20,7 @@ constexpr int kTitlePointSize = 10;
 constexpr double kLowestFrequency = 2.0;
 constexpr double kHighestFrequency = 400.0;
 constexpr double kSmallestAcceleration = 1e-3;
+constexpr double kShownDecadesFactor = 1e-3;
 
 void SetPanelLook(QCustomPlot& chart) {
     chart.axisRect()->setBackground(panelColour);
@@ -142,24 +143,27 @@ void ShockCharts::SetUpSpectrum(QCustomPlot& chart) {
 void ShockCharts::ShowSpectrum(QCustomPlot& chart, const ShockResponseSpectrum& spectrum,
                                const QString& eventTime) {
     const QVector<double> frequencies(spectrum.frequenciesHz.begin(), spectrum.frequenciesHz.end());
-    double lowest = 0.0;
-    double highest = 0.0;
+    double highest = kSmallestAcceleration;
+    for (const auto& values : spectrum.acceleration) {
+        for (const double value : values) {
+            highest = std::max(highest, value);
+        }
+    }
+    // Three decades below the largest response are shown; an axis that barely moved lies
+    // below them, off the chart, rather than squashing the others into the top.
+    const double lowestShown = highest * kShownDecadesFactor;
     for (int axis = 0; axis < 3; ++axis) {
         QVector<double> values;
         values.reserve(frequencies.size());
         for (const double value : spectrum.acceleration[axis]) {
-            // A log axis cannot show zero: a still axis lies along the bottom.
-            values.push_back(std::max(value, kSmallestAcceleration));
-        }
-        for (const double value : values) {
-            lowest = lowest == 0.0 ? value : std::min(lowest, value);
-            highest = std::max(highest, value);
+            // A log axis cannot place zero.
+            values.push_back(std::max(value, lowestShown / 10.0));
         }
         FindSeries<QCPGraph>(chart, kSpectrumSeries[axis])->setData(frequencies, values, true);
     }
     if (!frequencies.isEmpty()) {
         chart.xAxis->setRange(frequencies.front(), frequencies.back());
-        chart.yAxis->setRange(lowest / 2.0, highest * 2.0);
+        chart.yAxis->setRange(lowestShown, highest * 2.0);
     }
     chart.findChild<QCPTextElement*>(titleName)->setText(
         tr("Shock response spectrum at %1 (Q = 10)").arg(eventTime));

@@ -100,7 +100,8 @@ QVariant ShockTableModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return index.column() == Time ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::DecorationRole:
-        if (index.column() == Clipped && event.clipped) {
+        // Also on the resultant, which shows when the table is too narrow for the last column.
+        if ((index.column() == Clipped || index.column() == PeakResultant) && event.clipped) {
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         }
         return {};
