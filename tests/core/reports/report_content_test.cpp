@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <regex>
 
 #include "core/recordings/file_design.h"
@@ -108,18 +106,8 @@ TEST_F(ReportContentTest, RecordingWithoutTriggerSamplesShowsADashForXYZ) {
 // samples; the one of 20 g is clipped at the recorder's 16 g. The five largest are listed,
 // largest first, the clipped one marked.
 TEST_F(ReportContentTest, ShocksGiveTheirNumberTheClippedAndTheFiveLargest) {
-    RecordingBuilder builder;
     const double peaks[] = {3.5, 12.25, 2.5, 20.0, 7.75, 9.0, 4.0};
-    int second = 0;
-    for (const double peak : peaks) {
-        builder.Periodic({8, 0, static_cast<std::uint8_t>(second++)}, 0.0, 0.0, 0.0);
-        const TimeOfDay time{8, 0, static_cast<std::uint8_t>(second++)};
-        for (int i = 0; i < 512; ++i) {
-            builder.Trigger(time, 0.0, 0.0, peak * std::sin(std::numbers::pi * i / 511.0));
-        }
-    }
-    builder.Periodic({8, 0, static_cast<std::uint8_t>(second)}, 0.0, 0.0, 0.0);
-    const ReportShocks shocks = Fill(builder).shocks;
+    const ReportShocks shocks = Fill(testing::HalfSineShocksOnZ(8, peaks)).shocks;
 
     EXPECT_EQ(shocks.summary,
               (std::array<std::string, kReportLineColumns>{"Shock events", "7", "Clipped", "1"}));

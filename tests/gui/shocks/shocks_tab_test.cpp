@@ -10,7 +10,6 @@
 #include <qcustomplot.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "core/display/instant.h"
 #include "gui/app/tform_main.h"
@@ -25,29 +24,12 @@ namespace joltscope {
 namespace {
 
 using testing::Control;
-using testing::RecordingBuilder;
 using testing::TempDir;
 
 // Resultant peaks in the middle of their 1 g bands, in recording order; the 20 g shock is
 // clipped at the recorder's 16 g and lands in the last band.
 constexpr double kPeaks[] = {3.5, 12.5, 2.5, 20.0, 7.5, 9.5, 3.5};
 constexpr int kClippedEvent = 3;
-
-// Each shock a half-sine on Z over one block of 512 trigger samples, at 09:00:01, 09:00:03 …,
-// a periodic sample at rest before and after each.
-RecordingBuilder KnownShocks() {
-    RecordingBuilder builder;
-    int second = 0;
-    for (const double peak : kPeaks) {
-        builder.Periodic({9, 0, static_cast<std::uint8_t>(second++)}, 0.0, 0.0, 0.0);
-        const TimeOfDay time{9, 0, static_cast<std::uint8_t>(second++)};
-        for (int i = 0; i < 512; ++i) {
-            builder.Trigger(time, 0.0, 0.0, peak * std::sin(std::numbers::pi * i / 511.0));
-        }
-    }
-    builder.Periodic({9, 0, static_cast<std::uint8_t>(second)}, 0.0, 0.0, 0.0);
-    return builder;
-}
 
 } // namespace
 
@@ -60,7 +42,8 @@ private slots:
         window_->resize(1400, 900);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        const auto path = KnownShocks().WriteTo(dir_ / "shocks.BIN");
+        // Shocks at 09:00:01, 09:00:03 …, each over one block of 512 samples.
+        const auto path = testing::HalfSineShocksOnZ(9, kPeaks).WriteTo(dir_ / "shocks.BIN");
         QVERIFY(window_->LoadRecording(QString::fromStdString(path.string())));
         Tabs().setCurrentWidget(&Control<QWidget>(*window_, "TabSheet_Shocks"));
         QCoreApplication::processEvents();
