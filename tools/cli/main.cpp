@@ -26,6 +26,7 @@ constexpr Subcommand kSubcommands[] = {
     {"search", joltscope::cli::RunSearchCommand, "the recordings whose acceleration reached G"},
     {"report", joltscope::cli::RunReportCommand, "the printed report as PDF and word document"},
     {"select", joltscope::cli::RunSelectCommand, "the selection list by warning value or time"},
+    {"events", joltscope::cli::RunEventsCommand, "the shock events of recordings as a table"},
     {"device", joltscope::cli::RunDeviceCommand, "read and set a recorder on a serial port"},
 };
 

@@ -48,6 +48,7 @@ void FileDesign::Clear() {
     header_ = {};
     hourGroups_.clear();
     bursts_.clear();
+    shockStarts_.clear();
     triggerSamples_ = {};
     peakFrequencies_.clear();
     blockPeakEntries_.clear();
@@ -122,6 +123,7 @@ bool FileDesign::Decode(const std::filesystem::path& path, const OpenProgress& p
 
         hourGroups_ = std::move(grouped.hourGroups);
         bursts_ = std::move(grouped.bursts);
+        shockStarts_ = std::move(grouped.shockStarts);
         peakFrequencies_ = std::move(grouped.peakFrequencies);
         blockPeakEntries_ = std::move(grouped.blockPeakEntries);
         startTime_ = grouped.startTime;

@@ -44,10 +44,22 @@ struct Burst {
     TimeOfDay time;
     std::uint32_t firstSample = 0; // index into GetTriggerSamples()
     std::uint32_t sampleCount = 0;
-    // This burst goes on where the one before it was cut at 1000 samples: one shock.
+    // This burst belongs to the shock of the burst before it: its first sample follows that
+    // burst's last one in the file with no periodic sample and no gap of 3 s between them.
+    // So it was cut off at 1000 samples, or split off where a periodic sample came in before
+    // the rest of its block of 512 was complete.
     bool continuesPrevious = false;
 
     bool operator==(const Burst&) const = default;
+};
+
+// The first burst of a shock, with the periodic sample that came last before the shock's
+// first sample in the file: the reading at rest.
+struct ShockStart {
+    BurstIndex burst = 0;
+    std::uint32_t day = 0; // of the burst's hour-list entry
+    bool hasRestingSample = false;
+    DataPoint restingSample;
 };
 
 // The entries of one run of samples with the same hour, in file order: periodic samples and
@@ -78,6 +90,8 @@ public:
     const RecordingHeader& GetHeader() const { return header_; }
     const std::vector<HourGroup>& GetHourGroups() const { return hourGroups_; }
     const std::vector<Burst>& GetBursts() const { return bursts_; }
+    // One entry per burst that does not continue the one before, in order.
+    const std::vector<ShockStart>& GetShockStarts() const { return shockStarts_; }
     // The samples of one burst, in order.
     std::span<const TriggerSample> GetBurstSamples(BurstIndex burst) const;
     // Every burst sample, bursts one after another in order.
@@ -113,6 +127,7 @@ private:
     RecordingHeader header_;
     std::vector<HourGroup> hourGroups_;
     std::vector<Burst> bursts_;
+    std::vector<ShockStart> shockStarts_;
     LargeBuffer<TriggerSample> triggerSamples_;
     std::vector<DataPoint> peakFrequencies_;
     std::vector<std::uint32_t> blockPeakEntries_; // index into peakFrequencies_ of each block

@@ -1,6 +1,7 @@
 #include "core/recordings/hour_grouping.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace joltscope {
 namespace {
@@ -146,10 +147,14 @@ void HourGrouping::AddBlock(std::size_t block) {
 
 void HourGrouping::AddSamples(std::size_t first, std::size_t end, TimeOfDay time,
                               std::uint32_t day) {
+    // Only the first sample of a span can start a shock: the rest follow it in one second.
+    const std::size_t spanFirst = first;
+    const bool spanStartsShock = StartsShock(first, time);
+    lastTriggerTime_ = time;
     // The first sample of the span is measured against the time before it.
     if (TimeOfDayDiff(time, lastTime_) > kMaxBurstGap) {
         CloseBurst(burstContinues_);
-        StartBurst(first, time, day);
+        StartBurst(first, time, day, spanStartsShock);
         burstCount_ = 1;
         burstContinues_ = false;
         ++first;
@@ -158,7 +163,7 @@ void HourGrouping::AddSamples(std::size_t first, std::size_t end, TimeOfDay time
     // The rest follow at no gap at all: they join the burst, which is cut at its longest.
     while (first < end) {
         if (burstCount_ == 0)
-            StartBurst(first, time, day);
+            StartBurst(first, time, day, first == spanFirst && spanStartsShock);
         const std::size_t taken = std::min(end - first, kMaxBurstLength - burstCount_);
         burstCount_ += static_cast<std::uint32_t>(taken);
         first += taken;
@@ -169,10 +174,37 @@ void HourGrouping::AddSamples(std::size_t first, std::size_t end, TimeOfDay time
     }
 }
 
-void HourGrouping::StartBurst(std::size_t sample, TimeOfDay time, std::uint32_t day) {
+bool HourGrouping::StartsShock(std::size_t trigger, TimeOfDay time) const {
+    if (trigger == 0 || TimeOfDayDiff(time, lastTriggerTime_) > kMaxBurstGap)
+        return true;
+    const auto& periodics = records_.periodics;
+    const auto after = std::lower_bound(periodics.begin(), periodics.end(), trigger,
+                                        [](const DecodedRecords::Periodic& periodic,
+                                           std::size_t t) { return periodic.triggersBefore < t; });
+    return after != periodics.end() && after->triggersBefore == trigger;
+}
+
+void HourGrouping::StartBurst(std::size_t sample, TimeOfDay time, std::uint32_t day,
+                              bool startsShock) {
     burstFirst_ = static_cast<std::uint32_t>(sample);
     burstFirstTime_ = time;
     burstFirstDay_ = day;
+    burstStartsShock_ = startsShock || result_.bursts.empty();
+}
+
+// The resting reading of a shock is the periodic record that came last before its first
+// sample in the file.
+void HourGrouping::AddShockStart(BurstIndex burst, std::uint32_t day) {
+    const auto& periodics = records_.periodics;
+    const auto after =
+        std::upper_bound(periodics.begin(), periodics.end(), std::size_t{burstFirst_},
+                         [](std::size_t t, const DecodedRecords::Periodic& periodic) {
+                             return t < periodic.triggersBefore;
+                         });
+    ShockStart start{burst, day, after != periodics.begin(), {}};
+    if (start.hasRestingSample)
+        start.restingSample = std::prev(after)->point;
+    result_.shockStarts.push_back(start);
 }
 
 // A burst takes its first sample's time, moved so that consecutive bursts differ: one second
@@ -193,7 +225,9 @@ void HourGrouping::CloseBurst(bool continues) {
         }
     }
     const auto index = static_cast<BurstIndex>(result_.bursts.size());
-    result_.bursts.push_back(Burst{time, burstFirst_, burstCount_, continues});
+    result_.bursts.push_back(Burst{time, burstFirst_, burstCount_, !burstStartsShock_});
+    if (burstStartsShock_)
+        AddShockStart(index, day);
     lastBurstDay_ = day;
     DataPoint entry = ToDataPoint(time, filtered_[burstFirst_]);
     entry.burst = index;

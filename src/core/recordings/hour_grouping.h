@@ -16,6 +16,7 @@ namespace joltscope {
 struct GroupedRecording {
     std::vector<HourGroup> hourGroups;
     std::vector<Burst> bursts;
+    std::vector<ShockStart> shockStarts;
     std::vector<DataPoint> peakFrequencies;
     std::vector<std::uint32_t> blockPeakEntries; // the peak-frequency entry of each block
     TimeOfDay startTime;
@@ -48,8 +49,12 @@ private:
     void AddBlock(std::size_t block);
     // Samples first to end - 1 of a block, which all carry time on day.
     void AddSamples(std::size_t first, std::size_t end, TimeOfDay time, std::uint32_t day);
-    void StartBurst(std::size_t sample, TimeOfDay time, std::uint32_t day);
+    void StartBurst(std::size_t sample, TimeOfDay time, std::uint32_t day, bool startsShock);
+    // Whether trigger sample `trigger`, of `time`, starts a shock: it is the first, or a
+    // periodic record or a gap of 3 s lies between it and the trigger sample before it.
+    bool StartsShock(std::size_t trigger, TimeOfDay time) const;
     void CloseBurst(bool continues);
+    void AddShockStart(BurstIndex burst, std::uint32_t day);
     // Index of the first trigger record after the time run at index run, as far as decoded.
     std::size_t RunEnd(std::size_t run) const;
     // Whether the next run starts at trigger.
@@ -78,6 +83,8 @@ private:
     std::size_t entryCount_ = 0;     // hour-list entries so far
     std::uint32_t burstCount_ = 0;
     bool burstContinues_ = false;
+    bool burstStartsShock_ = false;
+    TimeOfDay lastTriggerTime_; // of the trigger sample taken in last
 };
 
 } // namespace joltscope

@@ -18,15 +18,21 @@ namespace {
 constexpr std::size_t kSamplesWorthASecondThread = 1 << 20;
 
 struct EventStart {
-    BurstIndex firstBurst = 0;
+    const ShockStart* start = nullptr;
     std::uint32_t burstCount = 0;
-    std::uint32_t day = 0;
-    bool hasRestingLevel = false;
-    AxisValues restingLevel;
 };
 
-AxisValues ValuesOf(const DataPoint& point) {
-    return {point.x, point.y, point.z};
+// Each shock start opens an event that runs up to the next one.
+std::vector<EventStart> FindEventStarts(const FileDesign& design) {
+    const std::vector<ShockStart>& starts = design.GetShockStarts();
+    std::vector<EventStart> events(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const BurstIndex next = i + 1 < starts.size()
+                                    ? starts[i + 1].burst
+                                    : static_cast<BurstIndex>(design.GetBursts().size());
+        events[i] = {&starts[i], next - starts[i].burst};
+    }
+    return events;
 }
 
 double& Axis(AxisValues& values, int channel) {
@@ -35,32 +41,6 @@ double& Axis(AxisValues& values, int channel) {
 
 float PointChannel(const DataPoint& point, int channel) {
     return channel == 0 ? point.x : channel == 1 ? point.y : point.z;
-}
-
-// The hour lists in file order: each burst that does not continue the one before starts an
-// event, whose resting level is the periodic sample last seen before it.
-std::vector<EventStart> FindEventStarts(const FileDesign& design) {
-    const std::vector<Burst>& bursts = design.GetBursts();
-    const EntryDays& days = design.GetEntryDays();
-    std::vector<EventStart> starts;
-    const DataPoint* lastPeriodic = nullptr;
-    std::size_t position = 0;
-    for (const HourGroup& group : design.GetHourGroups()) {
-        for (const DataPoint& entry : group) {
-            if (!entry.HasBurst()) {
-                lastPeriodic = &entry;
-            } else if (bursts[entry.burst].continuesPrevious && !starts.empty()) {
-                ++starts.back().burstCount;
-            } else {
-                EventStart start{entry.burst, 1, days.DayAt(position), lastPeriodic != nullptr, {}};
-                if (lastPeriodic != nullptr)
-                    start.restingLevel = ValuesOf(*lastPeriodic);
-                starts.push_back(start);
-            }
-            ++position;
-        }
-    }
-    return starts;
 }
 
 // Largest and smallest value of one channel over an event, with their sample positions.
@@ -86,8 +66,9 @@ double DominantFrequency(const FileDesign& design, std::size_t first, std::size_
 
 ShockEvent MeasureEvent(const FileDesign& design, const EventStart& start) {
     const std::vector<Burst>& bursts = design.GetBursts();
-    const Burst& firstBurst = bursts[start.firstBurst];
-    const Burst& lastBurst = bursts[start.firstBurst + start.burstCount - 1];
+    const ShockStart& shock = *start.start;
+    const Burst& firstBurst = bursts[shock.burst];
+    const Burst& lastBurst = bursts[shock.burst + start.burstCount - 1];
     const std::size_t first = firstBurst.firstSample;
     const std::size_t end = lastBurst.firstSample + lastBurst.sampleCount;
     const std::span<const TriggerSample> samples =
@@ -115,16 +96,17 @@ ShockEvent MeasureEvent(const FileDesign& design, const EventStart& start) {
     }
 
     ShockEvent event;
-    event.firstBurst = start.firstBurst;
+    event.firstBurst = shock.burst;
     event.burstCount = start.burstCount;
     event.startTime = firstBurst.time;
-    event.startDay = start.day;
+    event.startDay = shock.day;
     event.sampleCount = static_cast<std::uint32_t>(samples.size());
     event.durationMs = 1000.0 * static_cast<double>(samples.size()) / kTriggerSampleRate;
     event.peakResultant = std::sqrt(largestSquare);
     // Without a periodic sample before it, the event's first sample stands for the rest.
-    event.restingLevel = start.hasRestingLevel
-                             ? start.restingLevel
+    const DataPoint& rest = shock.restingSample;
+    event.restingLevel = shock.hasRestingSample
+                             ? AxisValues{rest.x, rest.y, rest.z}
                              : AxisValues{samples[0].x, samples[0].y, samples[0].z};
 
     const double intervals = static_cast<double>(samples.size() - 1);
@@ -173,7 +155,7 @@ std::vector<ShockEvent> FindShockEvents(const FileDesign& design) {
     const std::size_t half = design.GetTriggerSamples().size() / 2;
     const auto middle =
         std::partition_point(starts.begin(), starts.end(), [&](const EventStart& s) {
-            return bursts[s.firstBurst].firstSample < half;
+            return bursts[s.start->burst].firstSample < half;
         });
     const auto split = static_cast<std::size_t>(middle - starts.begin());
     std::thread second(measure, split, starts.size());

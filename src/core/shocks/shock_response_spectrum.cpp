@@ -82,8 +82,16 @@ std::size_t SrsTailSamples(double lowestHz, double sampleRate) {
 
 ShockResponseSpectrum ComputeShockResponseSpectrum(const FileDesign& design,
                                                    const ShockEvent& event, double q) {
+    return ComputeShockResponseSpectrum(design, event, SrsNaturalFrequencies(), q);
+}
+
+ShockResponseSpectrum ComputeShockResponseSpectrum(const FileDesign& design,
+                                                   const ShockEvent& event,
+                                                   std::vector<double> frequenciesHz, double q) {
     ShockResponseSpectrum spectrum;
-    spectrum.frequenciesHz = SrsNaturalFrequencies();
+    spectrum.frequenciesHz = std::move(frequenciesHz);
+    if (spectrum.frequenciesHz.empty())
+        return spectrum;
     std::vector<SrsFilter> filters;
     for (const double hertz : spectrum.frequenciesHz)
         filters.push_back(MakeSrsFilter(hertz, q, kTriggerSampleRate));

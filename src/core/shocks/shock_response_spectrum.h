@@ -43,5 +43,9 @@ std::size_t SrsTailSamples(double lowestHz, double sampleRate);
 // frequencies of SrsNaturalFrequencies().
 ShockResponseSpectrum ComputeShockResponseSpectrum(const FileDesign& design,
                                                    const ShockEvent& event, double q = kDefaultQ);
+// The same at the given natural frequencies.
+ShockResponseSpectrum ComputeShockResponseSpectrum(const FileDesign& design,
+                                                   const ShockEvent& event,
+                                                   std::vector<double> frequenciesHz, double q);
 
 } // namespace joltscope

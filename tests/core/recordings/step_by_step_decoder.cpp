@@ -66,7 +66,15 @@ private:
             hourList_.push_back(d);
             out_.entryDays.push_back(day);
             lastTime_ = d.time;
+            periodicSinceTrigger_ = true;
         } else if (r[0] == 1) {
+            // A shock starts with the first trigger record, after a periodic record or after
+            // a gap of 3 s.
+            fftBlockStartsShock_.push_back(firstTrigger_ || periodicSinceTrigger_ ||
+                                           TimeOfDayDiff(d.time, lastTriggerTime_) > 2);
+            firstTrigger_ = false;
+            periodicSinceTrigger_ = false;
+            lastTriggerTime_ = d.time;
             fftBlock_.push_back(d);
             fftBlockDays_.push_back(day);
             if (fftBlock_.size() == kBlockLength)
@@ -108,8 +116,10 @@ private:
             ext.min.y = std::min(ext.min.y, s.y);
             ext.max.z = std::max(ext.max.z, s.z);
             ext.min.z = std::min(ext.min.z, s.z);
-            if (burst_.empty())
+            if (burst_.empty()) {
                 burstDay_ = fftBlockDays_[i];
+                burstStartsShock_ = fftBlockStartsShock_[i] || out_.bursts.empty();
+            }
             if (TimeOfDayDiff(s.time, lastTime_) <= 2) {
                 burst_.push_back(s);
                 if (burst_.size() == 1000) {
@@ -120,12 +130,14 @@ private:
                 CloseBurst(burstContinues_);
                 burst_.push_back(s);
                 burstDay_ = fftBlockDays_[i];
+                burstStartsShock_ = fftBlockStartsShock_[i] || out_.bursts.empty();
                 burstContinues_ = false;
             }
             lastTime_ = s.time;
         }
         fftBlock_.clear();
         fftBlockDays_.clear();
+        fftBlockStartsShock_.clear();
     }
 
     void FilterChannel(Channel channel, float DataPoint::*member) {
@@ -151,7 +163,7 @@ private:
         for (DataPoint& s : burst_)
             s.time = burst_.front().time;
         out_.bursts.push_back(burst_);
-        out_.burstContinues.push_back(continues);
+        out_.burstContinues.push_back(!burstStartsShock_);
         DataPoint entry = burst_.front();
         entry.burst = static_cast<BurstIndex>(out_.bursts.size() - 1);
         hourList_.push_back(entry);
@@ -169,6 +181,9 @@ private:
     int currentHour_ = 0;
     TimeOfDay lastTime_, lastBlockTime_;
     bool burstContinues_ = false, firstRecord_ = true, firstBlock_ = true;
+    bool firstTrigger_ = true, periodicSinceTrigger_ = false, burstStartsShock_ = false;
+    TimeOfDay lastTriggerTime_;
+    std::vector<bool> fftBlockStartsShock_;
 };
 
 } // namespace

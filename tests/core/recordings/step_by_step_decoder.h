@@ -14,7 +14,7 @@ namespace joltscope::testing {
 struct StepByStepRecording {
     std::vector<std::vector<DataPoint>> hourGroups;
     std::vector<std::vector<DataPoint>> bursts;
-    std::vector<bool> burstContinues; // of each burst: it goes on from the one before
+    std::vector<bool> burstContinues; // of each burst: it belongs to the shock of the one before
     std::vector<DataPoint> peakFrequencies;
     TimeOfDay startTime;
     TimeOfDay endTime;

@@ -114,6 +114,36 @@ TEST(ShockEvents, ContinuedBurstsMakeOneEvent) {
     EXPECT_EQ(events[1].startTime, (TimeOfDay{10, 0, 5}));
 }
 
+// A shock's last samples wait for their block of 512 to fill while the periodic samples after
+// the shock are read: they form a burst of their own, listed after those periodic samples.
+// It is still the same shock, and the resting level is the periodic sample before the shock
+// in the file, not the ones read in the meantime.
+TEST(ShockEvents, TheTailOfAShockSplitOffByItsBlockStaysInTheEvent) {
+    TempDir dir;
+    RecordingBuilder builder;
+    builder.Periodic({10, 0, 0}, 0, 0, 1.0);
+    HalfSineBurst(builder, {10, 0, 0}, 4.0, 32, 2, 600, 500); // the pulse crosses sample 512
+    for (int second = 1; second < 10; ++second)
+        builder.Periodic({10, 0, static_cast<std::uint8_t>(second)}, 0, 0, 1.5);
+    builder.Periodic({10, 0, 10}, 0, 0, 1.25);
+    for (int i = 0; i < 424; ++i)
+        builder.Trigger({10, 0, 10}, 0, 0, 1.25);
+    const FileDesign design = OpenRecording(builder, dir);
+    ASSERT_EQ(design.GetBursts().size(), 3U) << "the shock's tail is a burst of its own";
+    EXPECT_TRUE(design.GetBursts()[1].continuesPrevious);
+    EXPECT_FALSE(design.GetBursts()[2].continuesPrevious);
+
+    const std::vector<ShockEvent> events = FindShockEvents(design);
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0].burstCount, 2U);
+    EXPECT_EQ(events[0].sampleCount, 600U);
+    EXPECT_EQ(events[0].restingLevel.z, 1.0);
+    EXPECT_NEAR(events[0].deltaV.z, HalfSineDeltaV(4.0, 32), 0.01 * HalfSineDeltaV(4.0, 32));
+    EXPECT_EQ(events[1].restingLevel.z, 1.25);
+    // The block filter carries on from the first shock's 1.0 g: a few samples of lag.
+    EXPECT_NEAR(events[1].deltaV.z, 0.0, 0.005);
+}
+
 // The recorder rests at the level of the periodic sample just before the event: a shock that
 // merely holds that level changes no velocity, whatever the samples before it said.
 TEST(ShockEvents, TheRestingLevelIsThePeriodicSampleJustBefore) {

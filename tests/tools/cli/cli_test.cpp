@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 
 #include "core/recordings/file_design.h"
+#include "core/shocks/shock_events.h"
+#include "core/shocks/shock_response_spectrum.h"
 #include "gen/recording_generator.h"
 #include "support/recording_builder.h"
 #include "support/temp_dir.h"
@@ -336,6 +338,89 @@ TEST(CliSelect, WritesTheSelectionListAsTheWindowShowsIt) {
         const CliRun run = RunCli(dir, arguments);
         EXPECT_EQ(run.exitCode, refusal.exitCode) << refusal.message;
         EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+// events: one row per event of every file, the file name first; a file that is not a
+// recording is named on stderr, the others are still listed and the exit code tells.
+TEST(CliEvents, ListsTheEventsOfEveryFileAndNamesTheUnreadable) {
+    TempDir dir;
+    gen::RecordingOptions options;
+    options.length = {gen::LengthUnit::Seconds, 30};
+    options.exactShocks = {{5, 5, 10, 2}, {10, -20, 6, 0}};
+    const auto first = Generated(dir, "first.BIN", options).string();
+    options.exactShocks = {{8, 2, 20, 1}};
+    const auto second = Generated(dir, "with, comma.BIN", options).string();
+    const auto broken = (dir / "broken.BIN").string();
+    std::ofstream(broken) << "not a recording";
+
+    const CliRun csv = RunCli(dir, {"events", first, broken, second, "--csv"});
+    EXPECT_EQ(csv.exitCode, 2);
+    EXPECT_NE(csv.err.find(broken), std::string::npos) << csv.err;
+    std::vector<std::string> lines;
+    std::istringstream rows(csv.out);
+    for (std::string line; std::getline(rows, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4U) << csv.out;
+    EXPECT_EQ(lines[0], "file,time,duration_ms,peak_x_g,peak_y_g,peak_z_g,peak_resultant_g,"
+                        "delta_v_x_m_s,delta_v_y_m_s,delta_v_z_m_s,delta_v_resultant_m_s,"
+                        "frequency_hz,clipped");
+    EXPECT_TRUE(lines[1].starts_with(first + ",08:00:05.000,65.0,")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(",0.312,0.312,0.0,no")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with(first + ",08:00:10.000,")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with(",yes")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("\"" + second + "\",08:00:08.000,")) << lines[3];
+}
+
+// The JSON carries the figures FindShockEvents gives, --min keeps the events whose resultant
+// peak reached G, and --srs adds the spectrum of the three axes.
+TEST(CliEvents, JsonHasTheFiguresAndSpectraOfTheEventsAboveTheMinimum) {
+    TempDir dir;
+    gen::RecordingOptions options;
+    options.length = {gen::LengthUnit::Seconds, 30};
+    options.exactShocks = {{5, 5, 10, 2}, {10, 2, 6, 0}, {15, 9, 12, 1}};
+    const auto file = Generated(dir, "trip.BIN", options);
+    FileDesign design;
+    ASSERT_TRUE(design.OpenFile(file));
+    const std::vector<ShockEvent> events = FindShockEvents(design);
+    ASSERT_EQ(events.size(), 3U);
+
+    const CliRun run = RunCli(dir, {"events", "--json", "--srs", "--min", "4", file.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const auto& listed = json.at("events");
+    ASSERT_EQ(listed.size(), 2U) << "the 2 g shock stays under 4 g";
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ShockEvent& event = events[i == 0 ? 0 : 2];
+        const auto& row = listed[i];
+        EXPECT_EQ(row.at("file"), file.string());
+        EXPECT_EQ(row.at("firstBurst"), event.firstBurst);
+        EXPECT_EQ(row.at("peakResultantG"), event.peakResultant);
+        EXPECT_EQ(row.at("deltaVMs").at("y"), event.deltaV.y);
+        EXPECT_EQ(row.at("restingLevelG").at("z"), event.restingLevel.z);
+        EXPECT_EQ(row.at("clipped"), false);
+        const ShockResponseSpectrum srs = ComputeShockResponseSpectrum(design, event);
+        EXPECT_EQ(row.at("srs").at("frequenciesHz"), srs.frequenciesHz);
+        EXPECT_EQ(row.at("srs").at("accelerationG").at("x"), srs.acceleration[0]);
+        EXPECT_EQ(row.at("srs").at("pseudoVelocityMs").at("z"), srs.pseudoVelocity[2]);
+    }
+}
+
+TEST(CliEvents, RefusesContradictoryOptions) {
+    TempDir dir;
+    const std::vector<std::string> refused[] = {
+        {"events", "a.BIN", "--csv", "--json"},
+        {"events", "a.BIN", "--srs"},
+        {"events", "a.BIN", "--min", "much"},
+        {"events", "a.BIN", "--min", "-1"},
+        {"events"},
+        {"events", "a.BIN", "--max", "3"},
+    };
+    for (const auto& arguments : refused) {
+        const CliRun run = RunCli(dir, arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.back();
+        EXPECT_NE(run.err.find("Usage: joltscope-cli events"), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
 }
