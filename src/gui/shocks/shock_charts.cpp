@@ -51,11 +51,17 @@ QCPBars* AddBars(QCustomPlot& chart, const QString& name, const QString& legend,
     return bars;
 }
 
-void SetUpLegend(QCustomPlot& chart, Qt::Alignment where) {
+// The legend in one line under the plot, where it hides no bar and no curve.
+void SetUpLegend(QCustomPlot& chart) {
     chart.legend->setVisible(true);
-    chart.legend->setBrush(QColor(255, 255, 255, 220));
-    chart.legend->setBorderPen(QPen(gridColour));
-    chart.axisRect()->insetLayout()->setInsetAlignment(0, where);
+    chart.legend->setBorderPen(Qt::NoPen);
+    chart.legend->setBrush(Qt::NoBrush);
+    chart.legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    chart.axisRect()->insetLayout()->take(chart.legend);
+    const int row = chart.plotLayout()->rowCount();
+    chart.plotLayout()->addElement(row, 0, chart.legend);
+    chart.plotLayout()->setRowStretchFactor(row, 0.001);
+    chart.plotLayout()->simplify();
 }
 
 } // namespace
@@ -87,8 +93,7 @@ void ShockCharts::SetUpHistogram(QCustomPlot& chart) {
     chart.yAxis->setNumberPrecision(0);
     chart.yAxis->setLabel(tr("Events"));
     chart.yAxis->setRange(0.0, 1.0);
-    // The middle bands hold the fewest shocks of a trip: the legend hides the least there.
-    SetUpLegend(chart, Qt::AlignTop | Qt::AlignHCenter);
+    SetUpLegend(chart);
 }
 
 void ShockCharts::ShowHistogram(QCustomPlot& chart, const ShockPeakHistogram& histogram) {
@@ -135,8 +140,7 @@ void ShockCharts::SetUpSpectrum(QCustomPlot& chart) {
     chart.yAxis->setLabel(tr("Peak acceleration (g)"));
     chart.xAxis->setRange(kLowestFrequency, kHighestFrequency);
     chart.yAxis->setRange(0.01, 100.0);
-    // Spectra rise to the right: the upper left stays clear.
-    SetUpLegend(chart, Qt::AlignTop | Qt::AlignLeft);
+    SetUpLegend(chart);
     ClearSpectrum(chart);
 }
 
