@@ -172,6 +172,26 @@
         <source>None</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Shock events</source>
+        <translation>冲击次数</translation>
+    </message>
+    <message>
+        <source>Clipped</source>
+        <translation>削波次数</translation>
+    </message>
+    <message>
+        <source>Largest shocks</source>
+        <translation>最大冲击</translation>
+    </message>
+    <message>
+        <source>Resultant (g)</source>
+        <translation>合成峰值 (g)</translation>
+    </message>
+    <message>
+        <source>clipped</source>
+        <translation>削波</translation>
+    </message>
 </context>
 <context>
     <name>FileSearchCommands</name>
@@ -977,6 +997,143 @@ please check the connection with device</source>
     <message>
         <source>Last Record</source>
         <translation>最后一条记录</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::ShockTableModel</name>
+    <message>
+        <source>Clipped at ±16 g: the true peak was higher than shown.</source>
+        <translation>在 ±16 g 处削波：实际峰值高于显示值。</translation>
+    </message>
+    <message>
+        <source>Velocity change over the shock, from the resting level before it</source>
+        <translation>冲击过程中的速度变化（相对冲击前的静止水平）</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Duration
+(ms)</source>
+        <translation>持续时间
+(ms)</translation>
+    </message>
+    <message>
+        <source>Peak X
+(g)</source>
+        <translation>X 峰值
+(g)</translation>
+    </message>
+    <message>
+        <source>Peak Y
+(g)</source>
+        <translation>Y 峰值
+(g)</translation>
+    </message>
+    <message>
+        <source>Peak Z
+(g)</source>
+        <translation>Z 峰值
+(g)</translation>
+    </message>
+    <message>
+        <source>Resultant
+(g)</source>
+        <translation>合成峰值
+(g)</translation>
+    </message>
+    <message>
+        <source>ΔV X
+(m/s)</source>
+        <translation>ΔV X
+(m/s)</translation>
+    </message>
+    <message>
+        <source>ΔV Y
+(m/s)</source>
+        <translation>ΔV Y
+(m/s)</translation>
+    </message>
+    <message>
+        <source>ΔV Z
+(m/s)</source>
+        <translation>ΔV Z
+(m/s)</translation>
+    </message>
+    <message>
+        <source>ΔV resultant
+(m/s)</source>
+        <translation>合成 ΔV
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Frequency
+(Hz)</source>
+        <translation>频率
+(Hz)</translation>
+    </message>
+    <message>
+        <source>Clipped</source>
+        <translation>削波</translation>
+    </message>
+</context>
+<context>
+    <name>ShockCharts</name>
+    <message>
+        <source>Shocks by resultant peak</source>
+        <translation>按合成峰值统计的冲击次数</translation>
+    </message>
+    <message>
+        <source>Within range</source>
+        <translation>量程内</translation>
+    </message>
+    <message>
+        <source>Clipped at 16 g</source>
+        <translation>16 g 处削波</translation>
+    </message>
+    <message>
+        <source>Resultant peak (g)</source>
+        <translation>合成峰值 (g)</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>Natural frequency (Hz)</source>
+        <translation>固有频率 (Hz)</translation>
+    </message>
+    <message>
+        <source>Peak acceleration (g)</source>
+        <translation>峰值加速度 (g)</translation>
+    </message>
+    <message>
+        <source>Shock response spectrum at %1 (Q = 10)</source>
+        <translation>%1 冲击的冲击响应谱 (Q = 10)</translation>
+    </message>
+    <message>
+        <source>Shock response spectrum: pick a shock in the table</source>
+        <translation>冲击响应谱：请在表中选择一次冲击</translation>
+    </message>
+</context>
+<context>
+    <name>joltscope::ShocksTab</name>
+    <message>
+        <source>Shocks</source>
+        <translation>冲击</translation>
+    </message>
+    <message>
+        <source>1 shock event</source>
+        <translation>1 次冲击</translation>
+    </message>
+    <message>
+        <source>%1 shock events</source>
+        <translation>%1 次冲击</translation>
+    </message>
+    <message>
+        <source>%1 clipped at 16 g</source>
+        <translation>其中 %1 次在 16 g 处削波</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,7 @@
 #include "gui/display/recording_charts.h"
 #include "gui/recordings/recording_loader.h"
 #include "gui/recordings/tform_filetip.h"
+#include "gui/shocks/shock_preparation.h"
 #include "support/cached_recording.h"
 
 namespace {
@@ -195,6 +196,17 @@ int main(int argc, char* argv[]) {
     const double workerPrepare =
         Milliseconds(std::chrono::duration_cast<Clock::duration>(again->prepareTime));
     again.reset();
+
+    // The window's own preparation also finds the shock events, beside the drawing's.
+    std::unique_ptr<LoadedRecording> withShocks = ReadRecording(file, tip, PrepareDrawingAndShocks);
+    if (withShocks != nullptr) {
+        std::printf(
+            "preparation on the loading worker with the shock events beside it: %.0f ms "
+            "(%.0f ms without; %zu events)\n",
+            Milliseconds(std::chrono::duration_cast<Clock::duration>(withShocks->prepareTime)),
+            workerPrepare, withShocks->shockEvents->size());
+    }
+    withShocks.reset();
 
     FileDesign onUiThread;
     const auto uiStart = Clock::now();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Opens generated recordings in both editions under Xvfb and saves the main window on each of
-# the four chart tabs (--screenshot-tabs); checks that every picture was written and that the
+# the four chart tabs and the shocks tab (--screenshot-tabs); checks that every picture was written and that the
 # charts differ from tab to tab. The recordings: a half-hour trip (into OUT_DIR/en and /zh), a
-# trip of two hours across midnight (OUT_DIR/midnight/…) and one of three days (OUT_DIR/days/…).
+# trip of two hours across midnight (OUT_DIR/midnight/…), one of three days (OUT_DIR/days/…) and
+# a half-hour trip of thirteen exactly given shocks of different heights, one of them beyond the
+# recorder's 16 g (OUT_DIR/shocks/…).
 # Usage: tab_screenshots_test.sh ENGLISH_BINARY CHINESE_BINARY GENERATOR OUT_DIR
 set -euo pipefail
 english=$1 chinese=$2 generator=$3 out=$4
@@ -15,7 +17,8 @@ fail() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-tabs=(tab0-TabSheet_Vibration tab1-TabSheet_Tempture tab2-TabSheet_Huminity tab3-TabSheet_FFT)
+tabs=(tab0-TabSheet_Vibration tab1-TabSheet_Tempture tab2-TabSheet_Huminity tab3-TabSheet_FFT
+    tab4-TabSheet_Shocks)
 
 # shoot FOLDER GENERATOR_OPTIONS…: both editions of one generated trip.
 shoot() {
@@ -51,4 +54,11 @@ shoot() {
 shoot "$out" --duration 1800
 shoot "$out/midnight" --duration 7200 --midnight
 shoot "$out/days" --duration 259200 --shocks 90
-echo "PASS: both editions saved their four chart tabs of three trips into $out"
+# Shocks of the road: bumps on each axis, a pothole, a kerb and a drop of 22 g that clips.
+shock_trip=()
+for shock in 95,3.2,18,z 240,-5.5,12,x 410,2.4,25,y 520,8.7,10,z 700,-4.1,15,y 830,11.5,8,z \
+    990,6.3,14,x 1100,22,9,z 1250,-2.8,30,z 1390,4.9,11,y 1500,13.2,7,z 1620,3.6,20,x 1710,-7.4,12,z; do
+    shock_trip+=(--shock "$shock")
+done
+shoot "$out/shocks" --duration 1800 --exceed-range "${shock_trip[@]}"
+echo "PASS: both editions saved their chart and shocks tabs of four trips into $out"

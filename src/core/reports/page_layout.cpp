@@ -32,11 +32,19 @@ ReportPageLayout LayOutReportPage(const PrinterMetrics& printer) {
         }
         y += lineStep;
     }
+    for (int column = 0; column < kReportLineColumns; ++column) {
+        page.shockSummary[column] = {left + lineColumns[column] * h, y};
+    }
+    y += lineStep;
     y += 2 * h;
 
-    for (auto& row : page.channels) {
+    constexpr std::array<int, kShockColumns> shockColumns = {26, 33, 38};
+    for (std::size_t row = 0; row < page.channels.size(); ++row) {
         for (int column = 0; column < kChannelColumns; ++column) {
-            row[column] = {left + 5 * column * h, y};
+            page.channels[row][column] = {left + 5 * column * h, y};
+        }
+        for (int column = 0; column < kShockColumns; ++column) {
+            page.largestShocks[row][column] = {left + shockColumns[column] * h, y};
         }
         y += lineStep;
     }

@@ -38,7 +38,12 @@ struct ReportPageLayout {
     int lineFontHeight = 0;  // pixels of the 9-point text font
     PagePoint title;
     std::array<std::array<PagePoint, kReportLineColumns>, kReportLineCount> lines;
+    // The shocks' line, under the report lines and in their columns.
+    std::array<PagePoint, kReportLineColumns> shockSummary;
     std::array<std::array<PagePoint, kChannelColumns>, kChannelRowCount> channels;
+    // The largest shocks, right of the channel table: the title row beside its title row, the
+    // shocks beside the channel rows.
+    std::array<std::array<PagePoint, kShockColumns>, kLargestShockRows + 1> largestShocks;
     PageRect picture;
 };
 
@@ -49,8 +54,10 @@ inline constexpr int kTextPoints = 9;
 int FontPixelHeight(int points, int dpi);
 
 // The title is centred by its measured width; lines and columns step by the text line height
-// h = font height + 20, from the left margin 6·h; the picture spans 700 × 500 screen pixels
-// converted to printer pixels, its right edge at 700 screen pixels from the printable left.
+// h = font height + 20, from the left margin 6·h; the shocks' line follows the report lines,
+// the largest shocks stand 26·h right of the channel table's first column; the picture spans 700 ×
+// 500 screen pixels converted to printer pixels, its right edge at 700 screen pixels from the
+// printable left.
 ReportPageLayout LayOutReportPage(const PrinterMetrics& printer);
 
 } // namespace joltscope

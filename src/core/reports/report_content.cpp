@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "core/recordings/file_design.h"
+#include "core/shocks/shock_event_texts.h"
+#include "core/shocks/shock_events.h"
+#include "core/shocks_view/shock_statistics.h"
 
 namespace joltscope {
 namespace {
@@ -22,6 +25,19 @@ std::string DateAndTime(const RecordingHeader& header, TimeOfDay time) {
 
 std::string Acceleration(float value) {
     return Format("%.3f", static_cast<double>(value));
+}
+
+ReportShocks SummariseShocks(const std::vector<ShockEvent>& events, const ShockLabels& labels) {
+    ReportShocks shocks;
+    shocks.summary = {labels.events, Format("%zu", events.size()), labels.clipped,
+                      Format("%d", CountClippedShocks(events))};
+    shocks.titles = labels.titles;
+    for (const std::size_t index : LargestShocks(events, kLargestShockRows)) {
+        const ShockEvent& event = events[index];
+        shocks.largest.push_back({ShockEventTimeText(event), AccelerationText(event.peakResultant),
+                                  event.clipped ? labels.clippedMark : std::string()});
+    }
+    return shocks;
 }
 
 } // namespace
@@ -70,6 +86,7 @@ ReportContent FillReport(const ReportHeader& header, const FileDesign& recording
         {labels.channelNames[4], "0~100%", labels.none, Format("%d", extremes.min.humidity),
          Format("%d", extremes.max.humidity)},
     }};
+    content.shocks = SummariseShocks(FindShockEvents(recording), labels.shocks);
     return content;
 }
 

@@ -35,6 +35,12 @@ std::string Row(const std::vector<std::string>& cells) {
     return xml + "</w:tr>";
 }
 
+std::vector<ShockRow> ShockRowsWithTitles(const ReportShocks& shocks) {
+    std::vector<ShockRow> rows{shocks.titles};
+    rows.insert(rows.end(), shocks.largest.begin(), shocks.largest.end());
+    return rows;
+}
+
 std::string Table(const ReportContent& report) {
     std::string xml = R"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/><w:tblBorders>)";
     for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
@@ -54,6 +60,12 @@ std::string Table(const ReportContent& report) {
         xml += Row(std::vector<std::string>(row.begin(), row.end()));
     }
     xml += Row({""});
+    const auto& summary = report.shocks.summary;
+    xml += Row({summary[0] + ":" + summary[1], summary[2] + ":" + summary[3]});
+    // Time and peak in the two halves; the clipped mark follows the peak.
+    for (const ShockRow& shock : ShockRowsWithTitles(report.shocks)) {
+        xml += Row({shock[0], shock[2].empty() ? shock[1] : shock[1] + " " + shock[2]});
+    }
     return xml + "</w:tbl>";
 }
 

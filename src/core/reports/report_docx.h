@@ -1,6 +1,7 @@
 // The report as a word-processor document: the centred title in 15-point 宋体 followed by two
-// empty lines; one table of 14 rows (six report lines of two "label:value" cells, a blank row,
-// the channel table in five columns, a blank row); then the wave picture.
+// empty lines; one table (six report lines of two "label:value" cells, a blank row,
+// the channel table in five columns, a blank row), then the shocks (their number and the number
+// clipped, the title row and the largest shocks, two cells a row); then the wave picture.
 #pragma once
 
 #include <cstdint>

@@ -33,6 +33,8 @@
 #include "gui/selection/tform_filterfile.h"
 #include "gui/selection/tform_timefilter.h"
 #include "gui/selection/tform_warn.h"
+#include "gui/shocks/shock_preparation.h"
+#include "gui/shocks/shocks_tab.h"
 #include "ui_TForm_Main.h"
 
 namespace joltscope {
@@ -94,6 +96,7 @@ void TForm_Main::SetUpWindowDefinition() {
     ChartSetup::SetUpTemperatureChart(*ui_->T_Channel);
     ChartSetup::SetUpHumidityChart(*ui_->H_Channel);
     ChartSetup::SetUpSpectrumChart(*ui_->Chart_FFT);
+    shocksTab_ = ShocksTab::AddTo(*ui_->RzPageControl_Wave);
 }
 
 // Dialogs come first to last: device settings, file search, time filter, reading tip,
@@ -160,6 +163,8 @@ void TForm_Main::ConnectRoutes() {
             });
     connect(ui_->DevDisConnect, &QAction::triggered, this, &TForm_Main::DevDisConnectClick);
     onClick(ui_->RzToolbarButton_DevFresh, &TForm_Main::RzToolbarButton_DevFreshClick);
+    connect(shocksTab_, &ShocksTab::showOnVibrationChart, this,
+            &TForm_Main::ShowShockOnVibrationChart);
 }
 
 // Runs once the window is constructed.
@@ -199,13 +204,14 @@ bool TForm_Main::LoadRecording(const QString& path) {
     if (tip == nullptr) {
         return true; // the window is closing
     }
-    // What the charts draw is made on the worker, after the decode.
-    std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, PrepareDrawing);
+    // What the charts draw and the shock events are made on the worker, after the decode.
+    std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, PrepareDrawingAndShocks);
     if (loaded != nullptr) {
         // The charts read the samples of the recording they show: the one shown before is
         // freed only once the charts hold the new one.
         recording_.swap(loaded);
         DrawWaves();
+        shocksTab_->Show(recording_->design, recording_->shockEvents);
         ResetDataList();
         ShowFileInfo();
     }

@@ -36,6 +36,7 @@ class FileDesign;
 class FileTreeController;
 struct LoadedRecording;
 class SaveDeleteController;
+class ShocksTab;
 
 class TForm_Main : public QMainWindow {
     Q_OBJECT
@@ -133,11 +134,13 @@ private:
     void DrawWaves();
     void ChannelBoxClicked(QCheckBox& box, Channel channel);
     CWavePoint& ViewOf(View view) { return views_[static_cast<std::size_t>(view)]; }
-    CWavePoint& ViewOfActiveTab();
+    // The view of the chart tab in front; null when the front tab holds no chart.
+    CWavePoint* ViewOfActiveTab();
 
     void ResetDataList();
     void ShowDataPage(std::int64_t first, std::int64_t last);
     void ShowFileInfo();
+    void ShowShockOnVibrationChart(AxisRange range);
 
     std::unique_ptr<Ui::TForm_Main> ui_;
     ProgramOptions options_;
@@ -148,6 +151,7 @@ private:
     DeviceListController* deviceList_ = nullptr;
     std::unique_ptr<LoadedRecording> recording_;
     std::unique_ptr<DataListPager> dataList_;
+    ShocksTab* shocksTab_ = nullptr;
 
     std::array<CWavePoint, static_cast<std::size_t>(View::Count)> views_;
     // Held for the whole of a wave redraw.

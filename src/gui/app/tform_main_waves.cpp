@@ -9,6 +9,7 @@
 #include "core/display/recording_waves.h"
 #include "core/recordings/file_design.h"
 #include "gui/app/tform_main.h"
+#include "gui/display/axis_scale.h"
 #include "gui/display/chart_mouse_tools.h"
 #include "gui/display/chart_setup.h"
 #include "gui/display/data_list_pager.h"
@@ -135,29 +136,48 @@ void TForm_Main::ChannelBoxClicked(QCheckBox& box, Channel channel) {
     ui_->Chart_FFT->replot(QCustomPlot::rpQueuedReplot);
 }
 
-CWavePoint& TForm_Main::ViewOfActiveTab() {
-    constexpr View viewOfTab[] = {View::AllWaves, View::Temperature, View::Humidity,
-                                  View::Spectrum};
-    const int tab = std::clamp(ui_->RzPageControl_Wave->currentIndex(), 0, 3);
-    return ViewOf(viewOfTab[tab]);
+CWavePoint* TForm_Main::ViewOfActiveTab() {
+    const QWidget* front = ui_->RzPageControl_Wave->currentWidget();
+    const std::pair<const QWidget*, View> viewOfTab[] = {
+        {ui_->TabSheet_Vibration, View::AllWaves},
+        {ui_->TabSheet_Tempture, View::Temperature},
+        {ui_->TabSheet_Huminity, View::Humidity},
+        {ui_->TabSheet_FFT, View::Spectrum},
+    };
+    for (const auto& [tab, view] : viewOfTab) {
+        if (tab == front) {
+            return &ViewOf(view);
+        }
+    }
+    return nullptr;
 }
 
 void TForm_Main::RzToolbarButton_RecoveryWaveClick() {
-    if (recording_ != nullptr) {
-        ViewOfActiveTab().Restore();
+    if (CWavePoint* view = ViewOfActiveTab(); recording_ != nullptr && view != nullptr) {
+        view->Restore();
     }
 }
 
 void TForm_Main::RzToolbarButtonZoomUpClick() {
-    if (recording_ != nullptr) {
-        ViewOfActiveTab().ZoomIn();
+    if (CWavePoint* view = ViewOfActiveTab(); recording_ != nullptr && view != nullptr) {
+        view->ZoomIn();
     }
 }
 
 void TForm_Main::RzToolbarButtonZoomDownClick() {
-    if (recording_ != nullptr) {
-        ViewOfActiveTab().ZoomOut();
+    if (CWavePoint* view = ViewOfActiveTab(); recording_ != nullptr && view != nullptr) {
+        view->ZoomOut();
     }
+}
+
+// The vibration chart shows the shock's time span, its value range left as it was.
+void TForm_Main::ShowShockOnVibrationChart(AxisRange range) {
+    if (recording_ == nullptr) {
+        return;
+    }
+    ShowRange(*ui_->Inital_Channel->xAxis, range);
+    ui_->Inital_Channel->replot(QCustomPlot::rpQueuedReplot);
+    ui_->RzPageControl_Wave->setCurrentWidget(ui_->TabSheet_Vibration);
 }
 
 void TForm_Main::RzRadioButton_ZoomHorizonClick() {

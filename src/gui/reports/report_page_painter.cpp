@@ -79,8 +79,13 @@ bool PaintReportPage(QPagedPaintDevice& page, const ReportContent& report, const
     for (int row = 0; row < kReportLineCount; ++row) {
         DrawCells(painter, layout.lines[row], report.lines[row], gap);
     }
+    DrawCells(painter, layout.shockSummary, report.shocks.summary, gap);
     for (int row = 0; row < kChannelRowCount; ++row) {
         DrawCells(painter, layout.channels[row], report.channels[row], gap);
+    }
+    DrawCells(painter, layout.largestShocks[0], report.shocks.titles, gap);
+    for (std::size_t row = 0; row < report.shocks.largest.size(); ++row) {
+        DrawCells(painter, layout.largestShocks[row + 1], report.shocks.largest[row], gap);
     }
     const PageRect& box = layout.picture;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

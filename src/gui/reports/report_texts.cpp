@@ -18,6 +18,10 @@ ReportLabels ReportTexts::Labels() {
          text(QT_TR_NOOP("Z Channel")), text(QT_TR_NOOP("Temperature")),
          text(QT_TR_NOOP("Huminity"))},
         text(QT_TR_NOOP("None")),
+        {text(QT_TR_NOOP("Shock events")),
+         text(QT_TR_NOOP("Clipped")),
+         {text(QT_TR_NOOP("Largest shocks")), text(QT_TR_NOOP("Resultant (g)")), ""},
+         text(QT_TR_NOOP("clipped"))},
     };
 }
 

@@ -32,11 +32,34 @@ TEST(ReportPageLayout, RowsAndColumnsStepByTheLineHeight) {
     EXPECT_EQ(page.lines[0][1], (PagePoint{570 + 6 * 95, 570}));
     EXPECT_EQ(page.lines[0][2], (PagePoint{570 + 16 * 95, 570}));
     EXPECT_EQ(page.lines[5][3], (PagePoint{570 + 22 * 95, 570 + 5 * 142}));
-    const int channelTop = 570 + 6 * 142 + 2 * 95;
+    // The shocks' line is a seventh report line.
+    EXPECT_EQ(page.shockSummary[0], (PagePoint{570, 570 + 6 * 142}));
+    EXPECT_EQ(page.shockSummary[2], (PagePoint{570 + 16 * 95, 570 + 6 * 142}));
+    const int channelTop = 570 + 7 * 142 + 2 * 95;
     EXPECT_EQ(page.channels[0][0], (PagePoint{570, channelTop}));
     EXPECT_EQ(page.channels[5][4], (PagePoint{570 + 20 * 95, channelTop + 5 * 142}));
+    // The largest shocks in the channel rows, right of the last channel column.
+    EXPECT_EQ(page.largestShocks[0][0], (PagePoint{570 + 26 * 95, channelTop}));
+    EXPECT_EQ(page.largestShocks[5][2], (PagePoint{570 + 38 * 95, channelTop + 5 * 142}));
     EXPECT_EQ(page.picture, (PageRect{570, channelTop + 6 * 142 + 2 * 95, 4375,
                                       channelTop + 6 * 142 + 2 * 95 + 3125}));
+}
+
+// A4 and Letter, 600 dpi, with the PDF's margins of 6.35 mm: the picture ends on the page and
+// the last shock column keeps room for its mark.
+TEST(ReportPageLayout, EverythingFitsOnOnePageOfA4AndLetter) {
+    const struct {
+        const char* paper;
+        double widthMm;
+        double heightMm;
+    } papers[] = {{"A4", 210.0, 297.0}, {"Letter", 215.9, 279.4}};
+    for (const auto& paper : papers) {
+        const auto pixels = [](double mm) { return static_cast<int>((mm - 12.7) / 25.4 * 600); };
+        const ReportPageLayout page =
+            LayOutReportPage(PrinterMetrics{96, 600, 600, pixels(paper.widthMm), 0});
+        EXPECT_LE(page.picture.bottom, pixels(paper.heightMm)) << paper.paper;
+        EXPECT_LE(page.largestShocks[5][2].x + 4 * 95, pixels(paper.widthMm)) << paper.paper;
+    }
 }
 
 TEST(ReportPageLayout, ScreenAndPrinterOfTheSameResolutionKeepThePictureSize) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/recordings/file_design.h"
 #include "core/recordings/recording_format.h"
 #include "core/reports/report_content.h"
@@ -20,6 +22,7 @@ ReportLabels EnglishLabels() {
         {"Channel", "Range", "Trigger", "Minimum", "Maximum"},
         {"X Channel", "Y Channel", "Z Channel", "Temperature", "Huminity"},
         "None",
+        {"Shock events", "Clipped", {"Largest shocks", "Resultant (g)", ""}, "clipped"},
     };
 }
 
@@ -97,6 +100,43 @@ TEST_F(ReportContentTest, RecordingWithoutTriggerSamplesShowsADashForXYZ) {
         EXPECT_EQ(table[row][2], "2.000") << row;
     }
     EXPECT_EQ(table[4][3], "20");
+}
+
+// Seven shocks on Z, each a half-sine of one block of trigger samples between periodic
+// samples; the one of 20 g is clipped at the recorder's 16 g. The five largest are listed,
+// largest first, the clipped one marked.
+TEST_F(ReportContentTest, ShocksGiveTheirNumberTheClippedAndTheFiveLargest) {
+    const double peaks[] = {3.5, 12.25, 2.5, 20.0, 7.75, 9.0, 4.0};
+    const ReportShocks shocks = Fill(testing::HalfSineShocksOnZ(8, peaks)).shocks;
+
+    EXPECT_EQ(shocks.summary,
+              (std::array<std::string, kReportLineColumns>{"Shock events", "7", "Clipped", "1"}));
+    EXPECT_EQ(shocks.titles, (ShockRow{"Largest shocks", "Resultant (g)", ""}));
+    ASSERT_EQ(shocks.largest.size(), 5U);
+    const struct {
+        const char* time;
+        double peak;
+        const char* mark;
+    } expected[] = {{"08:00:07", 16.0, "clipped"},
+                    {"08:00:03", 12.25, ""},
+                    {"08:00:11", 9.0, ""},
+                    {"08:00:09", 7.75, ""},
+                    {"08:00:13", 4.0, ""}};
+    for (std::size_t row = 0; row < 5; ++row) {
+        const ShockRow& shock = shocks.largest[row];
+        EXPECT_TRUE(shock[0].starts_with(expected[row].time)) << row << ": " << shock[0];
+        // Three decimals; the block filter may shave a little off a half-sine's crest.
+        EXPECT_TRUE(std::regex_match(shock[1], std::regex(R"(\d+\.\d{3})"))) << shock[1];
+        EXPECT_NEAR(std::stod(shock[1]), expected[row].peak, 0.1) << row;
+        EXPECT_EQ(shock[2], expected[row].mark) << row;
+    }
+}
+
+TEST_F(ReportContentTest, RecordingWithoutShocksListsNone) {
+    const ReportShocks shocks = Fill(RecordingBuilder().Periodic({8, 0, 0})).shocks;
+    EXPECT_EQ(shocks.summary[1], "0");
+    EXPECT_EQ(shocks.summary[3], "0");
+    EXPECT_TRUE(shocks.largest.empty());
 }
 
 TEST_F(ReportContentTest, EmptyHeaderGivesEmptyValues) {

@@ -24,6 +24,9 @@ ReportContent SampleReport(std::string title) {
             report.channels[row][column] = std::to_string(row) + "," + std::to_string(column);
         }
     }
+    report.shocks.summary = {"Shock events", "2", "Clipped", "1"};
+    report.shocks.titles = {"Largest shocks", "Resultant (g)", ""};
+    report.shocks.largest = {{"08:00:07.000", "23.114", "clipped"}, {"08:00:03.000", "2.500", ""}};
     return report;
 }
 
@@ -42,13 +45,18 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-TEST(ReportDocx, OneTableOfFourteenRowsThenThePicture) {
+TEST(ReportDocx, OneTableOfReportChannelsAndShocksThenThePicture) {
     const std::string body =
         ReportDocumentBody(SampleReport("Trip <7> & more"), ReportPicture{{1, 2, 3}, 700, 500});
     EXPECT_EQ(Count(body, "<w:tbl>"), 1);
-    EXPECT_EQ(Count(body, "<w:tr>"), 14);
-    // Six rows of two cells, two of one cell, six of five.
-    EXPECT_EQ(Count(body, "<w:tc>"), 6 * 2 + 2 + 6 * 5);
+    // Fourteen rows of the report and the channels, then the shocks: their line, the title row
+    // and two shocks.
+    EXPECT_EQ(Count(body, "<w:tr>"), 14 + 1 + 1 + 2);
+    // Six rows of two cells, two of one cell, six of five, four of two.
+    EXPECT_EQ(Count(body, "<w:tc>"), 6 * 2 + 2 + 6 * 5 + 4 * 2);
+    EXPECT_NE(body.find(">Shock events:2</w:t>"), std::string::npos);
+    EXPECT_NE(body.find(">23.114 clipped</w:t>"), std::string::npos);
+    EXPECT_NE(body.find(">2.500</w:t>"), std::string::npos);
     EXPECT_NE(body.find(">L0:v</w:t>"), std::string::npos);
     EXPECT_NE(body.find(">R5:w</w:t>"), std::string::npos);
     EXPECT_NE(body.find("Trip &lt;7&gt; &amp; more"), std::string::npos);

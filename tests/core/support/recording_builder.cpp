@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <stdexcept>
 
 namespace joltscope::testing {
@@ -91,6 +92,22 @@ std::filesystem::path RecordingBuilder::WriteTo(const std::filesystem::path& pat
     if (!file)
         throw std::runtime_error("cannot write " + path.string());
     return path;
+}
+
+RecordingBuilder HalfSineShocksOnZ(std::uint8_t hour, std::span<const double> peaks)
+{
+    constexpr int kBlock = 512;
+    RecordingBuilder builder;
+    std::uint8_t second = 0;
+    for (const double peak : peaks) {
+        builder.Periodic({hour, 0, second++}, 0.0, 0.0, 0.0);
+        const TimeOfDay time{hour, 0, second++};
+        for (int i = 0; i < kBlock; ++i) {
+            builder.Trigger(time, 0.0, 0.0, peak * std::sin(std::numbers::pi * i / (kBlock - 1)));
+        }
+    }
+    builder.Periodic({hour, 0, second}, 0.0, 0.0, 0.0);
+    return builder;
 }
 
 } // namespace joltscope::testing

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,5 +41,10 @@ public:
 private:
     std::vector<std::uint8_t> bytes_;
 };
+
+// Shocks along Z on a road at rest: a periodic sample at rest, then a half-sine of peaks[n] g over
+// one block of 512 trigger samples, and so on, the shocks at hour:00:01, :03, :05 …, a periodic
+// sample at rest after the last one.
+RecordingBuilder HalfSineShocksOnZ(std::uint8_t hour, std::span<const double> peaks);
 
 } // namespace joltscope::testing

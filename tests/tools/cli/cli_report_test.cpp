@@ -94,15 +94,17 @@ TEST_F(CliReportTest, PdfIsOnePageWithTheTextsInPlaceAndOnePicture) {
     const auto [textExit, text] = RunShell(*dir_, "pdftotext -layout " + Quoted(Pdf()) + " -");
     ASSERT_EQ(textExit, 0);
     // Label and value side by side on their lines, the channel rows in their columns.
-    for (const char* expected :
-         {R"(\s+Trip <7> & cargo\n)", R"(\nInspector\s+Motorcycle type\s+Box truck\n)",
-          R"(\nDevice name\s+JSR-000417\s+Plate number\s+HB-JS 417\n)",
-          R"(\nStart time\s+15/6/11 8:0:0\s+Goods)", R"(\nRecorder\s+B. Recorder\s+To)",
-          R"(\nTime of record\s+2026-12-12\s+By)",
-          R"(\nChannel\s+Range\s+Trigger\s+Minimum\s+Maximum\n)",
-          R"(\nX Channel\s+-16~\+16g\s+2\.000\s+-?\d+\.\d{3}\s+-?\d+\.\d{3}\n)",
-          R"(\nTemperature\s*-40~85℃\s+None\s+20\s+22\n)",
-          R"(\nHuminity\s+0~100%\s+None\s+\d+\s+\d+\n)"}) {
+    for (
+        const char* expected :
+        {R"(\s+Trip <7> & cargo\n)", R"(\nInspector\s+Motorcycle type\s+Box truck\n)",
+         R"(\nDevice name\s+JSR-000417\s+Plate number\s+HB-JS 417\n)",
+         R"(\nStart time\s+15/6/11 8:0:0\s+Goods)", R"(\nRecorder\s+B. Recorder\s+To)",
+         R"(\nTime of record\s+2026-12-12\s+By)",
+         R"(\nX Channel\s+-16~\+16g\s+2\.000\s+-?\d+\.\d{3}\s+-?\d+\.\d{3}\s+\d\d:\d\d:\d\d\.\d{3}\s)",
+         R"(\nTemperature\s*-40~85℃\s+None\s+20\s+22\s+\d\d:\d\d:\d\d\.\d{3}\s)",
+         R"(\nHuminity\s+0~100%\s+None\s+\d+\s+\d+\s+\d\d:\d\d:\d\d\.\d{3}\s+\d+\.\d{3})",
+         R"(\nShock events\s+\d+\s+Clipped\s+\d+\n)",
+         R"(\nChannel\s+Range\s+Trigger\s+Minimum\s+Maximum\s+Largest shocks\s+Resultant \(g\)\n)"}) {
         EXPECT_TRUE(std::regex_search(text, std::regex(expected))) << expected << " missing in\n"
                                                                    << text;
     }
@@ -121,7 +123,7 @@ TEST_F(CliReportTest, LongLabelsKeepAGapToTheirValues) {
     EXPECT_LT(right("record"), left("2026-12-12") - 1.0);
 }
 
-TEST_F(CliReportTest, PythonDocxReadsTheTitleTheFourteenRowsAndThePicture) {
+TEST_F(CliReportTest, PythonDocxReadsTheTitleTheTableAndThePicture) {
     const auto [exitCode, output] =
         RunShell(*dir_, "/usr/bin/python3 '" READ_REPORT_DOCX "' " + Quoted(Docx()));
     ASSERT_EQ(exitCode, 0) << output;
@@ -133,7 +135,9 @@ TEST_F(CliReportTest, PythonDocxReadsTheTitleTheFourteenRowsAndThePicture) {
     EXPECT_EQ(document["titlePoints"], 15.0);
     ASSERT_EQ(document["tables"].size(), 1U);
     const auto& rows = document["tables"][0];
-    ASSERT_EQ(rows.size(), 14U);
+    // Fourteen rows of the report and the channels, the shocks' line, their title row and the
+    // five largest of the trip's shocks.
+    ASSERT_EQ(rows.size(), 14U + 1 + 1 + 5);
     EXPECT_EQ(rows[0], nlohmann::json({"Inspector:", "Motorcycle type:Box truck"}));
     EXPECT_EQ(rows[1][0], "Device name:JSR-000417");
     EXPECT_EQ(rows[4][0], "Recorder:B. Recorder");
@@ -145,6 +149,11 @@ TEST_F(CliReportTest, PythonDocxReadsTheTitleTheFourteenRowsAndThePicture) {
     EXPECT_EQ(rows[11][2], "None");
     EXPECT_EQ(rows[12][0], "Huminity");
     EXPECT_EQ(rows[13], nlohmann::json({""}));
+    EXPECT_TRUE(std::regex_match(std::string(rows[14][0]), std::regex(R"(Shock events:\d+)")))
+        << rows[14];
+    EXPECT_EQ(rows[15], nlohmann::json({"Largest shocks", "Resultant (g)"}));
+    EXPECT_TRUE(std::regex_match(std::string(rows[16][1]), std::regex(R"(\d+\.\d{3}( clipped)?)")))
+        << rows[16];
     EXPECT_EQ(document["pictures"], 1);
 }
 
@@ -160,8 +169,9 @@ TEST_F(CliReportTest, LibreOfficeOpensTheDocument) {
     const auto converted = dir_->path() / "office" / "trip.pdf";
     const auto [textExit, text] = RunShell(*dir_, "pdftotext " + Quoted(converted) + " -");
     ASSERT_EQ(textExit, 0) << text;
-    for (const char* expected : {"Trip <7> & cargo", "Inspector:", "Motorcycle type:Box truck",
-                                 "Time of record:2026-12-12", "Channel", "X Channel", "None"}) {
+    for (const char* expected :
+         {"Trip <7> & cargo", "Inspector:", "Motorcycle type:Box truck",
+          "Time of record:2026-12-12", "Channel", "X Channel", "None", "Largest shocks"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing in\n" << text;
     }
     const auto [imagesExit, images] = RunShell(*dir_, "pdfimages -list " + Quoted(converted));
