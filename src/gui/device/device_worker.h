@@ -4,7 +4,6 @@
 // for its reply at once, and the thread is joined before the window goes.
 #pragma once
 
-#include <QMetaObject>
 #include <QObject>
 
 #include <condition_variable>
@@ -16,6 +15,7 @@
 #include <type_traits>
 
 #include "core/device/connection_canceller.h"
+#include "gui/app/post_call.h"
 
 namespace joltscope {
 
@@ -33,13 +33,10 @@ public:
         Started();
         Post([this, work = std::move(work), done = std::move(done)]() mutable {
             auto result = std::make_shared<Result>(work());
-            QMetaObject::invokeMethod(
-                receiver_,
-                [this, done = std::move(done), result]() mutable {
-                    done(std::move(*result));
-                    Finished();
-                },
-                Qt::QueuedConnection);
+            PostCall(receiver_, [this, done = std::move(done), result]() mutable {
+                done(std::move(*result));
+                Finished();
+            });
         });
     }
 

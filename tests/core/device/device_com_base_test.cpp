@@ -213,6 +213,8 @@ std::size_t ThreadCount() {
 
 TEST(DeviceComBaseLifetimeTest, CloseJoinsTheReaderThreadAndReleasesThePort) {
     PseudoTerminal terminal;
+    // ThreadSanitizer starts a helper thread of its own with the first thread the test makes.
+    std::thread([] {}).join();
     const std::size_t before = ThreadCount();
     {
         CDeviceComBase device;
