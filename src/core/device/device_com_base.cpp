@@ -37,8 +37,10 @@ bool CDeviceComBase::Open(const std::string& portName, int baudRate, int parity,
         std::scoped_lock lock(mutex_);
         replyPending_ = false;
     }
-    opened_ = true;
     readerThread_ = std::jthread([this](std::stop_token stop) { ReaderLoop(stop); });
+    // Only now, as Close on another thread stops and joins the reader once it sees the
+    // connection open.
+    opened_ = true;
     return true;
 }
 

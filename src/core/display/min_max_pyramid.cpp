@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/common/wide_vectors.h"
+
 namespace joltscope {
 
 namespace {
@@ -18,8 +20,7 @@ MinMax ScanValues(std::span<const float> values, std::size_t begin, std::size_t 
 // Built for the baseline processor and, where the processor has them, for 256-bit vector
 // instructions, chosen when the program starts: code of the baseline build runs several times
 // slower on such processors after the window library has used their wide registers.
-__attribute__((target_clones("avx2", "default"))) std::vector<MinMax>
-BaseLevel(std::span<const float> values) {
+JOLTSCOPE_WIDE_VECTOR_CLONES std::vector<MinMax> BaseLevel(std::span<const float> values) {
     constexpr std::size_t kLanes = 8;
     using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
     std::vector<MinMax> level(values.size() / MinMaxPyramid::kBaseBlock);

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/common/wide_vectors.h"
 #include "core/display/time_order.h"
 
 namespace joltscope {
@@ -19,8 +20,8 @@ using BaseLevels = std::array<std::vector<MinMax>, WaveTrace::kChannels>;
 // Built for the baseline processor and, where the processor has them, for 256-bit vector
 // instructions: code of the baseline build runs several times slower on such processors after
 // the window library has used their wide registers.
-__attribute__((target_clones("avx2", "default"))) void
-AddToBlock(const TriggerSample* samples, std::size_t count, std::size_t block, BaseLevels& base) {
+JOLTSCOPE_WIDE_VECTOR_CLONES void AddToBlock(const TriggerSample* samples, std::size_t count,
+                                             std::size_t block, BaseLevels& base) {
     MinMax x = base[0][block];
     MinMax y = base[1][block];
     MinMax z = base[2][block];

@@ -4,7 +4,6 @@
 // for its reply at once, and the thread is joined before the window goes.
 #pragma once
 
-#include <QMetaObject>
 #include <QObject>
 
 #include <condition_variable>
@@ -16,6 +15,7 @@
 #include <type_traits>
 
 #include "core/device/connection_canceller.h"
+#include "gui/app/post_call.h"
 
 namespace joltscope {
 
@@ -33,15 +33,12 @@ public:
         Started();
         Post([this, work = std::move(work), done = std::move(done)]() mutable {
             auto result = std::make_shared<Result>(work());
-            QMetaObject::invokeMethod(
-                receiver_,
-                // The talk with the recorder is over before done() says how it went: a
-                // message box it opens must not stand over a window that still looks busy.
-                [this, done = std::move(done), result]() mutable {
-                    Finished();
-                    done(std::move(*result));
-                },
-                Qt::QueuedConnection);
+            // The talk with the recorder is over before done() says how it went: a message
+            // box it opens must not stand over a window that still looks busy.
+            PostCall(receiver_, [this, done = std::move(done), result]() mutable {
+                Finished();
+                done(std::move(*result));
+            });
         });
     }
 

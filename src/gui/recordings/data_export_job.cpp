@@ -1,9 +1,9 @@
 #include "gui/recordings/data_export_job.h"
 
-#include <QMetaObject>
-
 #include <algorithm>
 #include <exception>
+
+#include "gui/app/post_call.h"
 
 namespace joltscope {
 
@@ -34,8 +34,7 @@ void DataExportJob::Start(const ExportRequest& request) {
             if (percent == shownPercent)
                 return;
             shownPercent = percent;
-            QMetaObject::invokeMethod(
-                this, [this, percent] { emit progressed(percent); }, Qt::QueuedConnection);
+            PostCall(this, [this, percent] { emit progressed(percent); });
         };
         ExportResult result;
         try {
@@ -45,14 +44,11 @@ void DataExportJob::Start(const ExportRequest& request) {
         } catch (const std::exception& error) {
             result = {ExportOutcome::Failed, error.what()};
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, result] {
-                Join();
-                running_ = false;
-                emit finished(result);
-            },
-            Qt::QueuedConnection);
+        PostCall(this, [this, result] {
+            Join();
+            running_ = false;
+            emit finished(result);
+        });
     });
 }
 

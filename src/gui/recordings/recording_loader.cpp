@@ -1,12 +1,12 @@
 #include "gui/recordings/recording_loader.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
 #include <atomic>
 #include <exception>
 #include <thread>
 
+#include "gui/app/post_call.h"
 #include "gui/recordings/open_error_texts.h"
 #include "gui/recordings/path_text.h"
 #include "gui/recordings/tform_filetip.h"
@@ -32,9 +32,7 @@ public:
             return;
         }
         lastTold_ = now;
-        QMetaObject::invokeMethod(
-            &tip_, [tip = &tip_, decoded, total] { tip->ShowProgress(decoded, total); },
-            Qt::QueuedConnection);
+        PostCall(&tip_, [tip = &tip_, decoded, total] { tip->ShowProgress(decoded, total); });
     }
 
 private:
@@ -88,16 +86,13 @@ std::unique_ptr<LoadedRecording> ReadRecording(const QString& path, TForm_FileTi
     std::thread worker([&] {
         result = Decode(path, tip, prepare, cancel);
         const bool opened = result.recording != nullptr;
-        QMetaObject::invokeMethod(
-            &tip,
-            [&tip, opened, failure = result.failure] {
-                if (opened) {
-                    tip.accept();
-                } else {
-                    tip.ShowFailed(failure);
-                }
-            },
-            Qt::QueuedConnection);
+        PostCall(&tip, [&tip, opened, failure = result.failure] {
+            if (opened) {
+                tip.accept();
+            } else {
+                tip.ShowFailed(failure);
+            }
+        });
     });
     tip.exec();
     // The loop also ends when the program quits; the decode then stops early.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/selection/warning_value.h"
+#include "gui/app/post_call.h"
 #include "gui/recordings/path_text.h"
 #include "gui/recordings/user_message.h"
 #include "ui_TForm_FilterFile.h"
@@ -69,13 +70,12 @@ void TForm_FilterFile::StartSearch(float limit) {
         SearchFiles(
             paths, limit, FileSearchWorkers(),
             [this](std::size_t index, FileSearchOutcome outcome, const std::string&) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, index, outcome] { FileSearched(static_cast<int>(index), outcome); },
-                    Qt::QueuedConnection);
+                PostCall(this, [this, index, outcome] {
+                    FileSearched(static_cast<int>(index), outcome);
+                });
             },
             &cancel_);
-        QMetaObject::invokeMethod(this, &TForm_FilterFile::SearchEnded, Qt::QueuedConnection);
+        PostCall(this, [this] { SearchEnded(); });
     });
 }
 

@@ -213,6 +213,8 @@ std::size_t ThreadCount() {
 
 TEST(DeviceComBaseLifetimeTest, CloseJoinsTheReaderThreadAndReleasesThePort) {
     PseudoTerminal terminal;
+    // ThreadSanitizer starts a helper thread of its own with the first thread the test makes.
+    std::thread([] {}).join();
     const std::size_t before = ThreadCount();
     {
         CDeviceComBase device;
@@ -232,6 +234,27 @@ TEST(DeviceComBaseLifetimeTest, CloseJoinsTheReaderThreadAndReleasesThePort) {
         // Destroying an open connection closes it too.
     }
     EXPECT_EQ(ThreadCount(), before);
+}
+
+// Closing the window during a scan closes, from the window's thread, a connection that a
+// probe thread is still opening: a connection seen open must have its reader thread ready
+// to be stopped and joined.
+TEST(DeviceComBaseLifetimeTest, ACloseFromAnotherThreadAsSoonAsItIsOpenStopsTheReader) {
+    PseudoTerminal terminal;
+    for (int round = 0; round < 20; ++round) {
+        CDeviceComBase device;
+        std::jthread closer([&device] {
+            while (!device.IsOpen()) {
+                std::this_thread::yield();
+            }
+            device.Close();
+        });
+        ASSERT_TRUE(device.Open(terminal.Path()));
+        closer.join();
+        EXPECT_FALSE(device.IsOpen());
+        CDeviceComBase next; // the port was let go
+        ASSERT_TRUE(next.Open(terminal.Path()));
+    }
 }
 
 TEST(DeviceComBaseLifetimeTest, APortThatDoesNotOpenLeavesTheConnectionClosed) {
