@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "core/common/vector_clones.h"
+
 namespace joltscope {
 namespace {
 
@@ -102,7 +104,7 @@ template <std::size_t Count, typename Lanes>
 // Built for the baseline processor and, where the processor has them, for 256-bit vector
 // instructions, chosen when the program starts. Every lane rounds as scalar code does, so
 // both give the same values.
-__attribute__((target_clones("avx2", "default"))) void
+JOLTSCOPE_VECTOR_CLONES void
 IirCascade::ProcessInterleaved(std::span<IirCascade* const> cascades,
                                std::span<double> interleaved) {
     using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/common/vector_clones.h"
+
 namespace joltscope {
 
 namespace {
@@ -18,7 +20,7 @@ MinMax ScanValues(std::span<const float> values, std::size_t begin, std::size_t 
 // Built for the baseline processor and, where the processor has them, for 256-bit vector
 // instructions, chosen when the program starts: code of the baseline build runs several times
 // slower on such processors after the window library has used their wide registers.
-__attribute__((target_clones("avx2", "default"))) std::vector<MinMax>
+JOLTSCOPE_VECTOR_CLONES std::vector<MinMax>
 BaseLevel(std::span<const float> values) {
     constexpr std::size_t kLanes = 8;
     using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));

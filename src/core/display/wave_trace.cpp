@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/common/vector_clones.h"
 #include "core/display/time_order.h"
 
 namespace joltscope {
@@ -19,7 +20,7 @@ using BaseLevels = std::array<std::vector<MinMax>, WaveTrace::kChannels>;
 // Built for the baseline processor and, where the processor has them, for 256-bit vector
 // instructions: code of the baseline build runs several times slower on such processors after
 // the window library has used their wide registers.
-__attribute__((target_clones("avx2", "default"))) void
+JOLTSCOPE_VECTOR_CLONES void
 AddToBlock(const TriggerSample* samples, std::size_t count, std::size_t block, BaseLevels& base) {
     MinMax x = base[0][block];
     MinMax y = base[1][block];
