@@ -26,8 +26,9 @@ void CheckOpened(const joltscope::FileDesign& design, std::uint64_t size) {
             FUZZ_CHECK(!point.HasBurst() || point.burst < bursts.size());
         entries += group.size();
     }
-    FUZZ_CHECK(entries > 0);
-    FUZZ_CHECK(design.GetEntryDays().DayAt(entries - 1) == design.GetEndDay());
+    // Trigger samples short of a full block are dropped, so a recording may open with no entry.
+    if (entries > 0)
+        FUZZ_CHECK(design.GetEntryDays().DayAt(entries - 1) == design.GetEndDay());
     FUZZ_CHECK(design.GetStartDay() <= design.GetEndDay());
 }
 
