@@ -1,9 +1,12 @@
 // Arbitrary bytes as a recording file: opening never crashes, and what it hands back holds
 // together — every burst lies inside the trigger samples, every burst entry of the hour lists
-// names a burst, and a failed open says why and keeps nothing.
+// names a burst, the charts' time range holds every entry — and a failed open says why and
+// keeps nothing.
 #include <cstddef>
 #include <cstdint>
 
+#include "core/display/instant.h"
+#include "core/display/recording_waves.h"
 #include "core/recordings/file_design.h"
 #include "fuzz_check.h"
 #include "ram_file.h"
@@ -29,7 +32,17 @@ void CheckOpened(const joltscope::FileDesign& design, std::uint64_t size) {
     // Trigger samples short of a full block are dropped, so a recording may open with no entry.
     if (entries > 0)
         FUZZ_CHECK(design.GetEntryDays().DayAt(entries - 1) == design.GetEndDay());
-    FUZZ_CHECK(design.GetStartDay() <= design.GetEndDay());
+    // The charts' time range holds every entry, in order.
+    const joltscope::AxisRange range = joltscope::RecordingTimeRange(design);
+    FUZZ_CHECK(range.lower < range.upper);
+    std::size_t position = 0;
+    for (const joltscope::HourGroup& group : design.GetHourGroups()) {
+        for (const joltscope::DataPoint& point : group) {
+            const double at = joltscope::InstantOfMilliseconds(
+                joltscope::ChartMilliseconds(point.time, design.GetEntryDays().DayAt(position++)));
+            FUZZ_CHECK(at >= range.lower && at < range.upper);
+        }
+    }
 }
 
 void CheckFailed(const joltscope::FileDesign& design) {
