@@ -76,6 +76,9 @@ public:
     bool GetThresholds(float& triggerValue, float& triggerLowerLimit);
 
 private:
+    // The reply-parser fuzzer feeds chunks to OnReceive as the reader thread does.
+    friend struct ReplyReceiverFuzzAccess;
+
     // Sends one request and waits for its reply; no retry.
     bool Exchange(DeviceCommand command, std::span<const std::uint8_t> payload = {});
     bool Fail(CommandOutcome outcome);

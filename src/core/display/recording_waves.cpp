@@ -18,11 +18,21 @@ std::uint64_t ChartMilliseconds(TimeOfDay time, std::uint32_t day, int milliseco
     return day * kMillisecondsPerClockDay + MillisecondsOf(time, millisecond);
 }
 
+// The first entry is not always the earliest, nor the last the latest: a burst is listed only
+// when its block of trigger samples fills, after entries read later, even past midnight.
 AxisRange RecordingTimeRange(const FileDesign& recording) {
-    return {
-        InstantOfMilliseconds(ChartMilliseconds(recording.GetStartTime(), recording.GetStartDay())),
-        InstantOfMilliseconds(
-            ChartMilliseconds(recording.GetEndTime(), recording.GetEndDay(), 999))};
+    std::uint64_t earliest = ChartMilliseconds(recording.GetStartTime(), recording.GetStartDay());
+    std::uint64_t latest = ChartMilliseconds(recording.GetEndTime(), recording.GetEndDay());
+    const EntryDays& days = recording.GetEntryDays();
+    std::size_t position = 0;
+    for (const HourGroup& group : recording.GetHourGroups()) {
+        for (const DataPoint& entry : group) {
+            const std::uint64_t at = ChartMilliseconds(entry.time, days.DayAt(position++));
+            earliest = std::min(earliest, at);
+            latest = std::max(latest, at);
+        }
+    }
+    return {InstantOfMilliseconds(earliest), InstantOfMilliseconds(latest + 999)};
 }
 
 namespace {

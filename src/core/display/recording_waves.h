@@ -46,8 +46,8 @@ std::uint32_t MillisecondsOf(TimeOfDay time, int millisecond = 0);
 // midnight of the recording: its time of day on its day, so the charts run on over midnight.
 std::uint64_t ChartMilliseconds(TimeOfDay time, std::uint32_t day, int millisecond = 0);
 
-// The charts' full time range of a recording, as instants: from its start time to the end of
-// its end second, each on its day.
+// The charts' full time range of a recording, as instants: from its earliest entry to the end
+// of its latest entry's second, each on its day.
 AxisRange RecordingTimeRange(const FileDesign& recording);
 
 } // namespace joltscope

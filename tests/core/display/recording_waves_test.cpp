@@ -96,6 +96,29 @@ TEST(BuildWaveTrace, HourTwentyFourIsTheEndOfTheDay) {
     EXPECT_EQ(MillisecondsOf({23, 59, 59}, 999), 86'399'999U);
 }
 
+// A burst waits for its block of trigger samples to fill, so it is listed after a periodic
+// sample read later, here one past midnight: the first entry is not the earliest, and the last
+// (the burst, on the day before) not the latest. The range runs forward all the same.
+TEST(RecordingTimeRange, SpansTheEarliestToTheLatestEntryWhenABurstWaitsOverMidnight) {
+    TempDir dir;
+    RecordingBuilder builder;
+    for (int i = 0; i < 300; ++i) {
+        builder.Trigger({23, 59, 58}, 0.5, 0.0, 1.0);
+    }
+    builder.Periodic({0, 0, 1});
+    for (int i = 0; i < 212; ++i) {
+        builder.Trigger({0, 0, 2}, 0.5, 0.0, 1.0);
+    }
+    FileDesign design;
+    ASSERT_TRUE(design.OpenFile(builder.WriteTo(dir / "r.BIN")));
+    ASSERT_EQ(design.GetStartTime(), (TimeOfDay{0, 0, 1}));
+    ASSERT_EQ(design.GetEndTime(), (TimeOfDay{23, 59, 58}));
+
+    const AxisRange range = RecordingTimeRange(design);
+    EXPECT_EQ(range.lower, InstantOfMilliseconds(ChartMilliseconds({23, 59, 58}, 0)));
+    EXPECT_EQ(range.upper, InstantOfMilliseconds(ChartMilliseconds({0, 0, 1}, 1, 999)));
+}
+
 DataPoint Peak(TimeOfDay time, float x, float y, float z) {
     return DataPoint{time, x, y, z, 0, 0, kNoBurst};
 }

@@ -45,8 +45,8 @@ TEST(BlockPipeline, WithoutAFilterBlocksPassUnfilteredAndPeaksAreZero) {
     for (const PeakFrequencies& peak : pipeline.Peaks())
         EXPECT_TRUE(peak.x == 0.0F && peak.y == 0.0F && peak.z == 0.0F);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        ASSERT_EQ(samples[i].x, std::clamp(original[i].x, -16.0F, 16.0F)) << i;
-        ASSERT_EQ(samples[i].y, original[i].y);
+        ASSERT_EQ(float{samples[i].x}, std::clamp(float{original[i].x}, -16.0F, 16.0F)) << i;
+        ASSERT_EQ(float{samples[i].y}, float{original[i].y});
     }
 }
 

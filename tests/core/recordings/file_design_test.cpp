@@ -185,8 +185,8 @@ TEST(FileDesign, FilteredValuesAreLimitedTo16g) {
     RecordingBuilder builder;
     const FileDesign design = Open(Triggers(builder, 512, {10, 0, 0}, 17.3, -20.0, 3.0), dir);
     for (const TriggerSample& sample : design.GetTriggerSamples()) {
-        ASSERT_EQ(sample.x, 16.0F);
-        ASSERT_EQ(sample.y, -16.0F);
+        ASSERT_EQ(float{sample.x}, 16.0F);
+        ASSERT_EQ(float{sample.y}, -16.0F);
     }
     const Extremes& extremes = design.GetExtremes();
     EXPECT_EQ(extremes.max.x, 16.0F);

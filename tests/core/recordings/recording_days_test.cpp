@@ -68,7 +68,7 @@ TEST(FileDesignDays, CountsMidnightsInFileOrderAndKeepsTheTimeOfDay) {
     // Day 0: a periodic sample and a block of trigger samples just before midnight.
     builder.Periodic({23, 59, 57});
     for (int i = 0; i < 512; ++i)
-        builder.Trigger({23, 59, i < 300 ? 58 : 59}, 0.5, 0.0, 1.0);
+        builder.Trigger({23, 59, static_cast<std::uint8_t>(i < 300 ? 58 : 59)}, 0.5, 0.0, 1.0);
     // Day 1: trigger samples that wait for their block, a clock set back a little, a burst in
     // the evening that completes the block.
     for (int i = 0; i < 212; ++i)

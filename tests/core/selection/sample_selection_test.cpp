@@ -124,7 +124,7 @@ TEST(SampleSelection, ByTimeListsEveryEntryInsideAndWholeBurstsAtMillisecondStep
     const auto samples = design.GetBurstSamples(0);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         ASSERT_EQ(second.Row(i).millisecond, static_cast<int>(i));
-        ASSERT_EQ(second.Row(i).x, samples[i].x);
+        ASSERT_EQ(second.Row(i).x, float{samples[i].x});
     }
 
     // Both ends included; a burst outside is not listed at all.
