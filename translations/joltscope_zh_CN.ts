@@ -1132,6 +1132,10 @@ please check the connection with device</source>
         <translation>%1 次冲击</translation>
     </message>
     <message>
+        <source>Finding the shock events...</source>
+        <translation>正在查找冲击事件...</translation>
+    </message>
+    <message>
         <source>%1 clipped at 16 g</source>
         <translation>其中 %1 次在 16 g 处削波</translation>
     </message>

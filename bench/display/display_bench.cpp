@@ -1,6 +1,7 @@
 // The program with the 200 MB generated recording of a five-day trip (about 16 million trigger
 // samples, five midnights), on the offscreen platform in a 1600 x 900 window. Prints:
-// - the time from LoadRecording to the first complete paint of the window;
+// - the time from LoadRecording to the first complete paint of the window, and on to the shock
+//   events shown;
 // - the peak resident memory with the recording drawn, against the file size;
 // - repaints of the all-waves chart: the full view, a view of 1 % of the time range, and one
 //   pan step, in the window and rendered at 1600 x 900;
@@ -31,7 +32,7 @@
 #include "gui/display/recording_charts.h"
 #include "gui/recordings/recording_loader.h"
 #include "gui/recordings/tform_filetip.h"
-#include "gui/shocks/shock_preparation.h"
+#include "gui/shocks/shocks_tab.h"
 #include "support/cached_recording.h"
 
 namespace {
@@ -157,6 +158,10 @@ int main(int argc, char* argv[]) {
     std::printf("peak RSS with the recording drawn: %.1f MB = %.2f x file size (target < 2); "
                 "%.1f MB before the load, %.1f MB resident after the first paint\n",
                 peakRss / 1e6, peakRss / fileBytes, rssBeforeLoad / 1e6, CurrentRssBytes() / 1e6);
+    // The shock events are found on a worker after the first paint.
+    window.findChild<ShocksTab*>()->WaitUntilShown();
+    std::printf("shock events shown %.0f ms after the first paint\n",
+                Milliseconds(Clock::now() - painted));
 
     QCustomPlot& chart = *window.findChild<QCustomPlot*>(QStringLiteral("Inital_Channel"));
     const QCPRange full = chart.xAxis->range();
@@ -196,17 +201,6 @@ int main(int argc, char* argv[]) {
     const double workerPrepare =
         Milliseconds(std::chrono::duration_cast<Clock::duration>(again->prepareTime));
     again.reset();
-
-    // The window's own preparation also finds the shock events, beside the drawing's.
-    std::unique_ptr<LoadedRecording> withShocks = ReadRecording(file, tip, PrepareDrawingAndShocks);
-    if (withShocks != nullptr) {
-        std::printf(
-            "preparation on the loading worker with the shock events beside it: %.0f ms "
-            "(%.0f ms without; %zu events)\n",
-            Milliseconds(std::chrono::duration_cast<Clock::duration>(withShocks->prepareTime)),
-            workerPrepare, withShocks->shockEvents->size());
-    }
-    withShocks.reset();
 
     FileDesign onUiThread;
     const auto uiStart = Clock::now();

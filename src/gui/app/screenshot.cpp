@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "gui/shocks/shocks_tab.h"
+
 namespace joltscope {
 namespace {
 
@@ -26,6 +28,9 @@ bool SaveWindowPicture(QWidget& window, const QString& path) {
 
 void ScheduleTabScreenshots(QWidget& window, QTabWidget& tabs, const QString& folder) {
     QTimer::singleShot(settleMilliseconds, &window, [&window, &tabs, folder] {
+        if (auto* shocks = window.findChild<ShocksTab*>()) {
+            shocks->WaitUntilShown(); // found after the first paint
+        }
         for (int tab = 0; tab < tabs.count(); ++tab) {
             tabs.setCurrentIndex(tab);
             // The chart of a tab shown for the first time lays itself out and replots.

@@ -33,7 +33,6 @@
 #include "gui/selection/tform_filterfile.h"
 #include "gui/selection/tform_timefilter.h"
 #include "gui/selection/tform_warn.h"
-#include "gui/shocks/shock_preparation.h"
 #include "gui/shocks/shocks_tab.h"
 #include "ui_TForm_Main.h"
 
@@ -204,16 +203,17 @@ bool TForm_Main::LoadRecording(const QString& path) {
     if (tip == nullptr) {
         return true; // the window is closing
     }
-    // What the charts draw and the shock events are made on the worker, after the decode.
-    std::unique_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, PrepareDrawingAndShocks);
+    // What the charts draw is made on the worker, after the decode.
+    std::shared_ptr<LoadedRecording> loaded = ReadRecording(path, *tip, PrepareDrawing);
     if (loaded != nullptr) {
         // The charts read the samples of the recording they show: the one shown before is
         // freed only once the charts hold the new one.
         recording_.swap(loaded);
         DrawWaves();
-        shocksTab_->Show(recording_->design, recording_->shockEvents);
         ResetDataList();
         ShowFileInfo();
+        // The shock events are found after the first paint, so the charts do not wait for them.
+        shocksTab_->FindAndShow(std::shared_ptr<const FileDesign>(recording_, &recording_->design));
     }
     return true;
 }

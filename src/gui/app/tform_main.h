@@ -149,7 +149,7 @@ private:
     FileTreeController* fileTree_ = nullptr;
     SaveDeleteController* saveDelete_ = nullptr;
     DeviceListController* deviceList_ = nullptr;
-    std::unique_ptr<LoadedRecording> recording_;
+    std::shared_ptr<LoadedRecording> recording_;
     std::unique_ptr<DataListPager> dataList_;
     ShocksTab* shocksTab_ = nullptr;
 

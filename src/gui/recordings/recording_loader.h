@@ -7,10 +7,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "core/recordings/file_design.h"
-#include "core/shocks/shock_event.h"
 
 namespace joltscope {
 
@@ -26,8 +24,6 @@ struct LoadedRecording {
     std::shared_ptr<const WaveTrace> waves;
     // The points of the other charts, built by the preparation step.
     std::shared_ptr<ChartSeries> chartSeries;
-    // The shock events, in recording order, found by the preparation step.
-    std::shared_ptr<const std::vector<ShockEvent>> shockEvents;
     std::chrono::duration<double> decodeTime{}; // OpenFile alone, on the worker
     std::chrono::duration<double> prepareTime{};
 };

@@ -1,5 +1,6 @@
 #include "gui/shocks/shocks_tab.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -10,9 +11,11 @@
 
 #include "core/display/instant.h"
 #include "core/shocks/shock_event_texts.h"
+#include "core/shocks/shock_events.h"
 #include "core/shocks/shock_response_spectrum.h"
 #include "core/shocks_view/shock_chart_span.h"
 #include "core/shocks_view/shock_statistics.h"
+#include "gui/app/post_call.h"
 #include "gui/shocks/shock_charts.h"
 #include "gui/shocks/shock_table_model.h"
 
@@ -93,9 +96,41 @@ ShocksTab::ShocksTab(QWidget* parent)
     ShowTotals();
 }
 
-void ShocksTab::Show(const FileDesign& recording,
-                     std::shared_ptr<const std::vector<ShockEvent>> events) {
-    recording_ = &recording;
+ShocksTab::~ShocksTab() {
+    // The worker posts to this tab: it ends first.
+    if (finding_.valid()) {
+        finding_.wait();
+    }
+}
+
+void ShocksTab::FindAndShow(std::shared_ptr<const FileDesign> recording) {
+    if (finding_.valid()) {
+        finding_.wait(); // the events of the recording replaced are no longer wanted
+    }
+    recording_ = std::move(recording);
+    Show(nullptr);
+    totals_->setText(tr("Finding the shock events..."));
+    const std::uint64_t number = ++findingNumber_;
+    // The worker holds the recording, so it stays whole even when another replaces it.
+    finding_ = std::async(std::launch::async, [this, recording = recording_, number] {
+        auto events = std::make_shared<const std::vector<ShockEvent>>(FindShockEvents(*recording));
+        PostCall(this, [this, events = std::move(events), number]() mutable {
+            if (number == findingNumber_) {
+                Show(std::move(events));
+            }
+        });
+    });
+}
+
+void ShocksTab::WaitUntilShown() {
+    if (finding_.valid()) {
+        finding_.wait();
+        // The events arrive as a posted call.
+        QCoreApplication::sendPostedEvents(this);
+    }
+}
+
+void ShocksTab::Show(std::shared_ptr<const std::vector<ShockEvent>> events) {
     events_ = std::move(events);
     table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     model_->ShowEvents(events_);

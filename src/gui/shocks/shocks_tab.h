@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -31,10 +33,14 @@ public:
     static ShocksTab* AddTo(QTabWidget& tabs);
 
     explicit ShocksTab(QWidget* parent = nullptr);
+    ~ShocksTab() override;
 
-    // Shows the events of `recording`, which must outlive what is shown; the largest event is
-    // picked. Null events show an empty tab.
-    void Show(const FileDesign& recording, std::shared_ptr<const std::vector<ShockEvent>> events);
+    // Finds the shock events of `recording` on a worker, after the charts have their first
+    // paint, and shows them when found, the largest picked. Until then the tab says it is
+    // looking. A recording given later replaces this one, found or not.
+    void FindAndShow(std::shared_ptr<const FileDesign> recording);
+    // Waits for the events being found and shows them; at once when none are being found.
+    void WaitUntilShown();
     // Picks the event at `eventIndex` in recording order: its row is selected and its
     // spectrum drawn.
     void PickEvent(int eventIndex);
@@ -46,10 +52,13 @@ signals:
 private:
     void CurrentRowChanged(const QModelIndex& current);
     void RowDoubleClicked(const QModelIndex& index);
+    void Show(std::shared_ptr<const std::vector<ShockEvent>> events);
     void ShowTotals();
 
-    const FileDesign* recording_ = nullptr;
+    std::shared_ptr<const FileDesign> recording_;
     std::shared_ptr<const std::vector<ShockEvent>> events_;
+    std::future<void> finding_;
+    std::uint64_t findingNumber_ = 0; // only the events of the latest recording are shown
     ShockTableModel* model_;
     QLabel* totals_;
     QTableView* table_;

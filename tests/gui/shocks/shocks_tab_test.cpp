@@ -16,6 +16,7 @@
 #include "gui/display/chart_setup.h"
 #include "gui/shocks/shock_charts.h"
 #include "gui/shocks/shock_table_model.h"
+#include "gui/shocks/shocks_tab.h"
 #include "support/named_control.h"
 #include "support/recording_builder.h"
 #include "support/temp_dir.h"
@@ -46,6 +47,8 @@ private slots:
         const auto path = testing::HalfSineShocksOnZ(9, kPeaks).WriteTo(dir_ / "shocks.BIN");
         QVERIFY(window_->LoadRecording(QString::fromStdString(path.string())));
         Tabs().setCurrentWidget(&Control<QWidget>(*window_, "TabSheet_Shocks"));
+        // The events are found after the first paint.
+        Control<ShocksTab>(*window_, "TabSheet_Shocks").WaitUntilShown();
         QCoreApplication::processEvents();
     }
     void cleanup() { window_.reset(); }
