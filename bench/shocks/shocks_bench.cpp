@@ -13,7 +13,7 @@
 
 #include "core/recordings/file_design.h"
 #include "core/shocks/shock_events.h"
-#include "core/shocks/shock_response_spectrum.h"
+#include "core/shocks/shock_response.h"
 #include "support/cached_recording.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "cli/recording_output.h"
 #include "core/shocks/shock_event_texts.h"
 #include "core/shocks/shock_events.h"
-#include "core/shocks/shock_response_spectrum.h"
+#include "core/shocks/shock_response.h"
 
 namespace joltscope::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/shocks/shock_response_spectrum.h"
+#include "core/shocks/shock_response.h"
 #include "gui/display/channel_colours.h"
 #include "gui/display/chart_setup.h"
 

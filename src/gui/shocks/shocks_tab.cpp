@@ -12,7 +12,7 @@
 #include "core/display/instant.h"
 #include "core/shocks/shock_event_texts.h"
 #include "core/shocks/shock_events.h"
-#include "core/shocks/shock_response_spectrum.h"
+#include "core/shocks/shock_response.h"
 #include "core/shocks_view/shock_chart_span.h"
 #include "core/shocks_view/shock_statistics.h"
 #include "gui/app/post_call.h"

@@ -12,7 +12,7 @@
 
 #include "core/recordings/file_design.h"
 #include "core/shocks/shock_events.h"
-#include "core/shocks/shock_response_spectrum.h"
+#include "core/shocks/shock_response.h"
 #include "gen/recording_generator.h"
 #include "support/recording_builder.h"
 #include "support/temp_dir.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/shocks/shock_events.h"
-#include "core/shocks/shock_response_spectrum.h"
+#include "core/shocks/shock_response.h"
 #include "shock_fixture.h"
 
 namespace joltscope {

@@ -1,4 +1,4 @@
-#include "core/shocks/shock_response_spectrum.h"
+#include "core/shocks/shock_response.h"
 
 #include <cmath>
 #include <numbers>
